@@ -1,0 +1,5 @@
+#include "orva.h"
+
+const char* GetVerInfo() {
+    return "1.03";
+}
