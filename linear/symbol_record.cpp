@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/ascii.h"
 #include "core/bits.h"
 #include "core/canvas.h"
+#include "linear/width_digits.h"
 
 namespace orva {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 constexpr int kPharmacodeTrim = 2;
 
 int64_t ElementDots(const SymbolRecord& record, char widthDigit) {
-    if (record.wide == 0) return int64_t{record.narrow} * DigitValue(widthDigit);
+    if (record.wide == 0) return int64_t{record.narrow} * ConvertCharToValue(widthDigit);
     return widthDigit == '1' ? record.narrow : record.wide;
 }
 
