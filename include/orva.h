@@ -55,6 +55,30 @@ ORVA_API void SetResolution(int32_t selector);
 
 /* ---- Linear barcodes ---- */
 
+/* Draws a linear barcode, with its human-readable line if one is asked for. Check digits are always
+ * computed, and types of a fixed length pad short data. docs/barcodes.md describes each type.
+ *
+ * type       One of these keywords, in capitals:
+ *              "128" "128M" "EAN128" "EAN128M" "EAN14"     Code 128 and GS1-128
+ *              "39" "39C" "LOGMARS" "93" "93C" "CODE49"    Code 39, Code 93, Code 49
+ *              "EAN13" "EAN8" "UPCA" "UPCE"                each also with "+2" or "+5" appended
+ *              "25" "25C" "25I" "25S" "ITF14" "DPI" "DPL" "CPOST"    the two-of-five codes
+ *              "POST" "PLANET" "IMAIL" "FIM"               US Postal Service
+ *              "MSINC" "MSI" "MSIC" "MSICC" "PLESSEY" "CODA" "11" "11C" "TELEPEN" "TELEPENN"
+ * barHeight  The height of the bars in dots, from 0; for "CODE49", of each row.
+ * readable   16 bits. The line below the bars: 0 none, 1 left-aligned, 2 centred, 3 right-aligned.
+ *            Its size follows narrow. EAN, UPC and "ITF14" have fixed places for their digits.
+ * narrow     The width in dots of a narrow bar or space, or of a module; at least 1.
+ * wide       The width in dots of a wide bar or space, usually 2 to 3 times narrow; for "POST" and
+ *            "PLANET", of the space between bars. Types that are made of modules ignore it.
+ * data       What the symbol carries. Empty data draws nothing and returns 0.
+ *
+ * Fails for an unknown type, for data that the type cannot carry, and for sizes out of range.
+ */
+ORVA_API int ORVA_BARCODE(uint8_t* buffer, uint32_t* width, uint32_t* height, const char* type,
+                          int32_t barHeight, int32_t readable, int32_t narrow, int32_t wide,
+                          const char* data);
+
 /* ---- Stacked symbols ---- */
 
 /* ---- GS1 DataBar and composite symbols ---- */

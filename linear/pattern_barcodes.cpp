@@ -1,0 +1,191 @@
+#include "linear/pattern_barcodes.h"
+
+#include <array>
+#include <optional>
+
+#include "core/canvas.h"
+#include "linear/bar_row.h"
+#include "linear/encoders/encoders.h"
+#include "linear/human_readable.h"
+
+namespace orva {
+namespace {
+
+/// Where a symbol's wide width comes from.
+enum class Wide { kGiven, kNone, kGivenInMode0, kOneAndAHalfNarrow };
+
+/// What its readable line shows.
+enum class Line { kNone, kData, kEncoderText, kEncoderTextInMode2, kCode93 };
+
+/// How its rows share the bar height.
+enum class Rows { kOne, kLongAndShort, kFourState };
+
+struct PatternType {
+    Symbology symbology;
+    int (*encode)(SymbolRecord& record, const BarcodeParams& params);
+    Wide wide;
+    Line line;
+    Rows rows = Rows::kOne;
+};
+
+template <Encoder kEncode>
+int Encode(SymbolRecord& record, const BarcodeParams& params) {
+    return kEncode(record, params.data);
+}
+
+int EncodeCode93Dialect(SymbolRecord& record, const BarcodeParams& params) {
+    if (params.familyMode != FamilyMode::k2) return EncodeCode93(record, params.data);
+    return EncodeCode93(record, DecodeCode93ShiftPairs(params.data));
+}
+
+int EncodeTelepenVariant(SymbolRecord& record, const BarcodeParams& params) {
+    return (params.variant == 1 ? EncodeTelepenNumeric : EncodeTelepen)(record, params.data);
+}
+
+constexpr PatternType kCodabar{Symbology::kCodabar, Encode<EncodeCodabar>, Wide::kGiven,
+                               Line::kEncoderText};
+constexpr PatternType kCode11{Symbology::kCode11, Encode<EncodeCode11>, Wide::kGiven,
+                              Line::kEncoderTextInMode2};
+constexpr PatternType kInterleaved2of5{Symbology::kInterleaved2of5, Encode<EncodeInterleaved2of5>,
+                                       Wide::kGiven, Line::kEncoderText};
+constexpr PatternType kIndustrial2of5{Symbology::kIndustrial2of5, Encode<EncodeIndustrial2of5>,
+                                      Wide::kGiven, Line::kEncoderText};
+constexpr PatternType kIata2of5{Symbology::kIata2of5, Encode<EncodeIata2of5>, Wide::kGiven,
+                                Line::kEncoderText};
+constexpr PatternType kCode93{Symbology::kCode93, EncodeCode93Dialect, Wide::kNone, Line::kCode93};
+constexpr PatternType kIdentcode{Symbology::kIdentcode, Encode<EncodeIdentcode>, Wide::kGiven,
+                                 Line::kEncoderText};
+constexpr PatternType kLeitcode{Symbology::kLeitcode, Encode<EncodeLeitcode>, Wide::kGiven,
+                                Line::kEncoderText};
+constexpr PatternType kEan14{Symbology::kEan14, Encode<EncodeEan14>, Wide::kNone,
+                             Line::kEncoderText};
+constexpr PatternType kMsi{Symbology::kMsi, Encode<EncodeMsi>, Wide::kGiven, Line::kData};
+constexpr PatternType kPlessey{Symbology::kPlessey, Encode<EncodePlessey>, Wide::kGiven,
+                               Line::kEncoderText};
+constexpr PatternType kTelepen{Symbology::kTelepen, EncodeTelepenVariant, Wide::kGiven,
+                               Line::kData};
+constexpr PatternType kPostnet{Symbology::kPostnet, Encode<EncodePostnet>, Wide::kGiven,
+                               Line::kData, Rows::kLongAndShort};
+constexpr PatternType kPlanet{Symbology::kPlanet, Encode<EncodePlanet>, Wide::kGivenInMode0,
+                              Line::kData, Rows::kLongAndShort};
+constexpr PatternType kIntelligentMail{Symbology::kIntelligentMail, Encode<EncodeIntelligentMail>,
+                                       Wide::kOneAndAHalfNarrow, Line::kData, Rows::kFourState};
+constexpr PatternType kFim{Symbology::kFim, Encode<EncodeFim>, Wide::kGiven, Line::kNone};
+
+int WideWidth(Wide rule, const BarcodeParams& params) {
+    const FamilyMode mode = params.familyMode;
+    switch (rule) {
+        case Wide::kNone: return 0;
+        case Wide::kOneAndAHalfNarrow: return params.narrow * 3 / 2;
+        case Wide::kGivenInMode0:
+            return mode >= FamilyMode::k1 && mode <= FamilyMode::k3 ? params.narrow : params.wide;
+        default: return params.wide;
+    }
+}
+
+std::string_view LineText(Line rule, const SymbolRecord& record, const BarcodeParams& params) {
+    const std::string_view text = record.text;
+    const bool mode2 = params.familyMode == FamilyMode::k2;
+    switch (rule) {
+        case Line::kEncoderText: return text;
+        case Line::kEncoderTextInMode2: return mode2 ? text : params.data;
+        case Line::kCode93:
+            return mode2 && params.variant == 1 ? text
+                                                : text.substr(0, text.size() - kCode93Checks);
+        default: return params.data;
+    }
+}
+
+/// From the top row down.
+std::array<int, 3> RowHeights(Rows rule, int height) {
+    const int aboveShortBars = height * 72 / 100;
+    const int extender = height * 3 / 8;
+    switch (rule) {
+        case Rows::kLongAndShort: return {aboveShortBars, height - aboveShortBars};
+        case Rows::kFourState: return {extender, height - 2 * extender, extender};
+        default: return {height};
+    }
+}
+
+/// Encodes the data and reports the size of its bars.
+std::optional<SymbolRecord> BuildSymbol(const PatternType& type, BarcodeParams& params) {
+    if (!FitsCanvas(params.narrow, params.height)) return std::nullopt;
+    SymbolRecord record = CreateSymbol(type.symbology, params.narrow, WideWidth(type.wide, params));
+    record.option2 = params.variant;
+    if (type.encode(record, params) != kEncoded) return std::nullopt;
+    params.outWidth = record.width;
+    params.outHeight = params.height;
+    return record;
+}
+
+bool Draw(const PatternType& type, BarcodeParams& params) {
+    const std::optional<SymbolRecord> record = BuildSymbol(type, params);
+    if (!record) return false;
+
+    const std::array heights = RowHeights(type.rows, params.height);
+    Placement pen = PlacementOf(params);
+    for (int row = 0; row < record->rows; ++row) {
+        DrawBarRow(pen, SymbolRow(*record, row), record->width, 1, heights[row]);
+    }
+    if (type.line != Line::kNone && params.readable != kNoReadableLine) {
+        DrawHumanReadable(params, LineText(type.line, *record, params));
+    }
+    return true;
+}
+
+bool Measure(const PatternType& type, BarcodeParams& params) {
+    const std::optional<SymbolRecord> record = BuildSymbol(type, params);
+    if (!record) return false;
+
+    if (type.line != Line::kNone && SizeIncludesReadableLine(params)) {
+        MeasureHumanReadable(params, LineText(type.line, *record, params));
+    }
+    return true;
+}
+
+}  // namespace
+
+// clang-format off
+bool DrawCodabar(BarcodeParams& params)         { return Draw(kCodabar, params); }
+bool DrawCode11(BarcodeParams& params)          { return Draw(kCode11, params); }
+bool DrawInterleaved2of5(BarcodeParams& params) { return Draw(kInterleaved2of5, params); }
+bool DrawIndustrial2of5(BarcodeParams& params)  { return Draw(kIndustrial2of5, params); }
+bool DrawIata2of5(BarcodeParams& params)        { return Draw(kIata2of5, params); }
+bool DrawCode93(BarcodeParams& params)          { return Draw(kCode93, params); }
+bool DrawIdentcode(BarcodeParams& params)       { return Draw(kIdentcode, params); }
+bool DrawLeitcode(BarcodeParams& params)        { return Draw(kLeitcode, params); }
+bool DrawEan14(BarcodeParams& params)           { return Draw(kEan14, params); }
+bool DrawMsi(BarcodeParams& params)             { return Draw(kMsi, params); }
+bool DrawPlessey(BarcodeParams& params)         { return Draw(kPlessey, params); }
+bool DrawTelepen(BarcodeParams& params)         { return Draw(kTelepen, params); }
+bool DrawPostnet(BarcodeParams& params)         { return Draw(kPostnet, params); }
+bool DrawPlanet(BarcodeParams& params)          { return Draw(kPlanet, params); }
+bool DrawIntelligentMail(BarcodeParams& params) { return Draw(kIntelligentMail, params); }
+bool DrawFim(BarcodeParams& params)             { return Draw(kFim, params); }
+
+bool MeasureCodabar(BarcodeParams& params)         { return Measure(kCodabar, params); }
+bool MeasureCode11(BarcodeParams& params)          { return Measure(kCode11, params); }
+bool MeasureInterleaved2of5(BarcodeParams& params) { return Measure(kInterleaved2of5, params); }
+bool MeasureIndustrial2of5(BarcodeParams& params)  { return Measure(kIndustrial2of5, params); }
+bool MeasureIata2of5(BarcodeParams& params)        { return Measure(kIata2of5, params); }
+bool MeasureCode93(BarcodeParams& params)          { return Measure(kCode93, params); }
+bool MeasureIdentcode(BarcodeParams& params)       { return Measure(kIdentcode, params); }
+bool MeasureLeitcode(BarcodeParams& params)        { return Measure(kLeitcode, params); }
+bool MeasureEan14(BarcodeParams& params)           { return Measure(kEan14, params); }
+bool MeasureMsi(BarcodeParams& params)             { return Measure(kMsi, params); }
+bool MeasurePlessey(BarcodeParams& params)         { return Measure(kPlessey, params); }
+bool MeasureTelepen(BarcodeParams& params)         { return Measure(kTelepen, params); }
+bool MeasurePostnet(BarcodeParams& params)         { return Measure(kPostnet, params); }
+bool MeasurePlanet(BarcodeParams& params)          { return Measure(kPlanet, params); }
+bool MeasureFim(BarcodeParams& params)             { return Measure(kFim, params); }
+// clang-format on
+
+bool MeasureIntelligentMail(BarcodeParams& params) {
+    const int64_t width = int64_t{params.narrow} * 5 / 2 * kIntelligentMailBars;
+    if (!FitsCanvas(width, params.height)) return false;
+    params.outWidth = static_cast<int>(width);
+    params.outHeight = params.height;
+    return true;
+}
+
+}  // namespace orva
