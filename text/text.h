@@ -14,6 +14,10 @@ namespace orva {
 /// as a dialect of their data. Every export passes k0, and any other value counts as k0.
 enum class FamilyMode : int { k0 = 0, k1 = 1, k2 = 2, k3 = 3 };
 
+constexpr bool IsKnownFamilyMode(FamilyMode mode) {
+    return mode >= FamilyMode::k0 && mode <= FamilyMode::k3;
+}
+
 constexpr uint16_t kDefaultSymbolSet = 0x4D50;
 
 struct TextRequest {
@@ -50,7 +54,11 @@ struct TextContext {
 /// Registers the context of all later text in one family mode; an unknown mode changes nothing.
 void SetTextContext(FamilyMode mode, const TextContext& context);
 
-/// Draws the text and fills the request's out fields. False when the font cannot be loaded.
+/// What was last registered for the mode.
+const TextContext& CurrentTextContext(FamilyMode mode);
+
+/// Draws the text and fills the request's out fields. False when the font cannot be loaded or read,
+/// and for a text beyond all reason: a glyph larger than the canvas, or a spent WorkBudget.
 bool DrawText(TextRequest& request);
 
 /// Reports what DrawText would, without drawing.

@@ -1,0 +1,198 @@
+#include "text/bitmap_text.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/blit.h"
+#include "core/canvas.h"
+#include "core/stretch.h"
+#include "text/glyph_lookup.h"
+#include "text/pen.h"
+#include "text/thai.h"
+
+namespace orva {
+namespace {
+
+/// What it takes to locate a character, for the budget.
+constexpr int kLocateWork = 20;
+
+/// The font's text as glyph codes. `storage` holds them when they differ from it.
+std::string_view GlyphCodes(const FontObject& font, std::string& storage) {
+    if (font.fontType != FontType::kThai) return font.text;
+    storage = ShapeThaiText(font.text);
+    return storage;
+}
+
+/// Whether the glyphs stand side by side, rather than one above the other.
+bool IsHorizontalRun(const FontObject& font) {
+    return (static_cast<int>(font.direction) + static_cast<int>(font.rotation)) % 180 == 0;
+}
+
+struct CharAdvance {
+    int64_t dots;
+    int length;
+};
+
+CharAdvance GetCharAdvance(std::string_view text, FontObject& font) {
+    const int length = LocateChar(text, font).length;
+    const int width = font.fontType == FontType::kThai ? font.thaiAdvance : font.charWidth;
+    return {font.gap + int64_t{width} * font.xMul, length};
+}
+
+// ---- One glyph ----
+
+/// A glyph's dots in the font. Those of an 'E' font may be stored turned, and end at the right.
+struct StoredGlyph {
+    BitmapView dots;
+    bool turned = false;
+};
+
+/// Without `dots.bits` when the glyph lies outside the font.
+StoredGlyph ReadGlyph(FontObject& font, const LocatedGlyph& located) {
+    const int width = located.halfOfFullCell ? font.cellWidth : font.charWidth;
+    StoredGlyph glyph{{nullptr, width, font.cellHeight, BytesFor(width)}};
+    if (font.fontType == FontType::kRecords && !font.storedRotated) {
+        glyph.dots.stride = std::max(glyph.dots.stride, font.bytesPerRow);
+    } else if (font.fontType == FontType::kRecords && font.familyMode == FamilyMode::k1) {
+        glyph = {{nullptr, font.cellHeight, font.bytesPerRow, BytesFor(font.cellHeight)}, true};
+    }
+    if (located.offset != 0 && font.charWidth != 0) {
+        const int64_t size = int64_t{glyph.dots.stride} * glyph.dots.height;
+        glyph.dots.bits = font.source.Read(located.offset, size).data();
+    }
+    return glyph;
+}
+
+/// `dots.width` columns of each row, from column `skipped` on, with their spare dots clear.
+Bitmap CleanCopy(BitmapView dots, int skipped) {
+    Bitmap copy(dots.width, dots.height);
+    BitmapDesc desc = copy.Desc();
+    dots.width += skipped;
+    BlitClipped(desc, dots, -skipped, 0, Rotation::k0, BlitMode::kOr);
+    return copy;
+}
+
+/// The gap travels with the glyph, as blank columns at its right.
+Bitmap Stretched(const Bitmap& glyph, int xMul, int yMul, int gap) {
+    Bitmap large(glyph.Width() * xMul + gap, glyph.Height() * yMul);
+    const int padBytes = large.Stride() - BytesFor(glyph.Width() * xMul);
+    for (int y = 0; y < glyph.Height(); ++y) {
+        const std::span row(glyph.View().Row(y), glyph.Stride());
+        const std::span rows(large.Row(y * yMul), large.Row((y + 1) * yMul));
+        StretchBitRow(row, rows, glyph.Width(), xMul, yMul, padBytes);
+    }
+    return large;
+}
+
+void DrawRotatedStoredGlyph(const BitmapView& dots, const FontObject& font, Point at) {
+    const Bitmap glyph = CleanCopy(dots, 8 * dots.stride - dots.width);
+    const auto rotation = static_cast<Rotation>((static_cast<int>(font.rotation) + 270) % 360);
+    BlitBitmap(*font.dst, Stretched(glyph, font.yMul, font.xMul, font.gap).View(), at.x, at.y,
+               rotation, font.blitMode);
+}
+
+void DrawGlyph(const StoredGlyph& glyph, const FontObject& font, Point at) {
+    if (glyph.turned) return DrawRotatedStoredGlyph(glyph.dots, font, at);
+
+    const auto blit = [&](const BitmapView& dots) {
+        BlitBitmap(*font.dst, dots, at.x, at.y, font.rotation, font.blitMode);
+    };
+    const bool gapShows =
+        font.gap != 0 && (font.rotation != Rotation::k0 || font.blitMode == BlitMode::kCopy);
+    const bool isPadded = glyph.dots.stride != BytesFor(glyph.dots.width);
+    if (font.xMul == 1 && font.yMul == 1 && !gapShows && !isPadded) return blit(glyph.dots);
+    blit(Stretched(CleanCopy(glyph.dots, 0), font.xMul, font.yMul, font.gap).View());
+}
+
+/// Books the glyph's drawing, unless it is larger than the canvas.
+bool CanAfford(const StoredGlyph& glyph, FontObject& font) {
+    const int64_t width = int64_t{glyph.dots.width} * (glyph.turned ? font.yMul : font.xMul);
+    const int64_t height = int64_t{glyph.dots.height} * (glyph.turned ? font.xMul : font.yMul);
+    return FitsCanvas(width, height) && font.budget.SpendOnBitmap(width, height);
+}
+
+// ---- The pen ----
+
+/// Whether the pen goes left or up, so that a glyph's corner lies a step ahead of it.
+bool IsBackwards(Rotation direction) {
+    return direction == Rotation::k180 || direction == Rotation::k270;
+}
+
+void DrawCharGlyph(const StoredGlyph& glyph, FontObject& font) {
+    const bool sideBySide = IsQuarterTurn(font.direction) == IsQuarterTurn(font.rotation);
+    const int64_t step = sideBySide ? int64_t{font.xMul} * (font.charWidth - font.advanceTrim)
+                                    : int64_t{font.yMul} * font.cellHeight;
+    DrawGlyph(glyph, font,
+              IsBackwards(font.direction) ? MovedPen(font.pen, font.direction, step) : font.pen);
+    font.pen = MovedPen(font.pen, font.direction, step + font.gap);
+}
+
+/// A mark reaches back over the character before it, and does not advance.
+void DrawThaiGlyph(const StoredGlyph& glyph, FontObject& font) {
+    const int shift = font.thaiBackShift - (IsBackwards(font.direction) ? font.charWidth : 0);
+    DrawGlyph(glyph, font, MovedPen(font.pen, font.direction, -int64_t{font.xMul} * shift));
+    if (font.thaiAdvance == 0) return;
+    font.pen = MovedPen(font.pen, font.direction, int64_t{font.xMul} * font.thaiAdvance + font.gap);
+}
+
+/// Glyphs are placed by their top-left corners, which for turned ones is not where the text starts.
+Point FirstPen(const FontObject& font) {
+    const int width = font.outWidth - (font.familyMode == FamilyMode::k2 ? font.gap : 0);
+    const bool horizontal = IsHorizontalRun(font);
+    const auto [x, y] = font.pen;
+    switch (font.rotation) {
+        case Rotation::k90: return {horizontal ? x - font.outHeight : x, y};
+        case Rotation::k180:
+            return horizontal ? Point{x - font.gap, y - font.outHeight}
+                              : Point{x - font.gap - width, y};
+        case Rotation::k270: return {x, (horizontal ? y : y - width) - font.gap};
+        default: return font.pen;
+    }
+}
+
+}  // namespace
+
+bool MeasureBitmapString(FontObject& font) {
+    font.outWidth = font.outHeight = 0;
+    std::string storage;
+    std::string_view text = GlyphCodes(font, storage);
+    if (!font.budget.Spend(kLocateWork * std::ssize(font.text))) return false;
+    if (text.empty()) return true;
+
+    const bool horizontal = IsHorizontalRun(font);
+    const int64_t lineHeight = font.gap + int64_t{font.cellHeight} * font.yMul;
+    int64_t width = 0;
+    int64_t height = 0;
+    while (!text.empty()) {
+        const auto [advance, length] = GetCharAdvance(text, font);
+        width = horizontal ? width + advance : std::max(width, advance);
+        height = horizontal ? lineHeight : height + lineHeight;
+        text.remove_prefix(length);
+    }
+    font.outWidth = LimitDots(font.familyMode == FamilyMode::k2 ? width : width - font.gap);
+    font.outHeight = LimitDots(height - font.gap);
+    return true;
+}
+
+bool DrawBitmapString(FontObject& font) {
+    if (!MeasureBitmapString(font)) return false;
+    if (!IsKnownRotation(font.direction)) return true;
+    font.pen = FirstPen(font);
+
+    std::string storage;
+    for (std::string_view text = GlyphCodes(font, storage); !text.empty();) {
+        const LocatedGlyph located = LocateChar(text, font);
+        text.remove_prefix(located.length);
+        const StoredGlyph glyph = ReadGlyph(font, located);
+        if (!glyph.dots.bits) continue;
+        if (!CanAfford(glyph, font)) return false;
+        if (font.fontType == FontType::kThai) {
+            DrawThaiGlyph(glyph, font);
+        } else {
+            DrawCharGlyph(glyph, font);
+        }
+    }
+    return true;
+}
+
+}  // namespace orva

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include "text/font_object.h"
+#include "text/text.h"
+
+namespace orva {
+
+/// A font that stays loaded while any number of strings are set in it, all on one WorkBudget.
+class Typesetter {
+public:
+    /// Takes the request's font, size, orientation and modes. False when it cannot be loaded.
+    bool Load(const TextRequest& request);
+
+    /// As MeasureText and DrawText, for the text and position of a request that is otherwise the
+    /// one that was loaded.
+    bool Measure(TextRequest& request) { return Render(request, true); }
+    bool Draw(TextRequest& request) { return Render(request, false); }
+
+private:
+    bool Render(TextRequest& request, bool measureOnly);
+
+    FontObject font_;
+};
+
+}  // namespace orva
