@@ -85,6 +85,29 @@ ORVA_API int ORVA_BARCODE(uint8_t* buffer, uint32_t* width, uint32_t* height, co
 
 /* ---- QR Code ---- */
 
+/* Draws a QR Code of the smallest version that holds the data: 21 to 177 modules square in
+ * Model 2, 21 to 73 in Model 1.
+ *
+ * eccLetter   8 bits. The error-correction level: 'L', 'M', 'Q' or 'H', in either case. Any other
+ *             value is M.
+ * cellWidth   16 bits. Dots a module; below 1 counts as 1.
+ * modeLetter  8 bits. 'M' or 'm': the data is a list of segments. Any other value: the data is
+ *             encoded as it stands, in modes that the library chooses.
+ * model       2: Model 2, the usual QR Code. Any other value: Model 1, which few readers know.
+ * mask        The mask pattern, 0 to 7. Any other value is 7.
+ * maxWidth    1 to 32767: the modules shrink until the symbol is at most so many dots wide, but
+ *             never below 1 dot. Any other value: no limit.
+ * data        At most 2366 characters; may be empty. In a list, "!" or a line feed ends a segment,
+ *             and each begins with its mode: "N" digits, "A" alphanumerics, "K" Shift-JIS Kanji,
+ *             "B" a count of four digits and that many bytes. Example: "N0123!AABC!B0003a!b".
+ *
+ * Fails when no version holds the data, when it has more than 2366 characters or takes more than
+ * 220 segments, and for a listed segment with a bad count or a character outside its mode.
+ */
+ORVA_API int ORVA_QRCODE(uint8_t* buffer, uint32_t* width, uint32_t* height, int32_t eccLetter,
+                         int32_t cellWidth, int32_t modeLetter, int32_t model, int32_t mask,
+                         int32_t maxWidth, const char* data);
+
 /* ---- Data Matrix ---- */
 
 /* ---- Aztec Code and MaxiCode ---- */
