@@ -112,6 +112,29 @@ ORVA_API int ORVA_QRCODE(uint8_t* buffer, uint32_t* width, uint32_t* height, int
 
 /* ---- Aztec Code and MaxiCode ---- */
 
+/* Draws an Aztec Code symbol, a structured-append set of them in a row, or an Aztec Rune.
+ * Fails when the data does not fit or an argument is out of range.
+ *
+ * moduleSize    The side of a module in dots, at least 1. 16 bits.
+ * sizeSelector  0: the smallest symbol with about 23% error correction.
+ *               1 to 99: the smallest with that percentage.
+ *               101 to 104: compact, 1 to 4 layers. 201 to 232: full-range, 1 to 32 layers.
+ *               300: the rune for the decimal number that the data must begin with, modulo 256.
+ *               16 bits.
+ * escapes       Not 0: in the data, ESC, a digit n from 0 to 7 and n more digits are FLG(n), and
+ *               fail if the digits are missing; ESC ESC is one ESC. FLG(0) is FNC1. 8 bits.
+ * menu          Not 0: a reader initialisation symbol, which is compact with 1 layer or full-range
+ *               with up to 22. 8 bits.
+ * symbolCount   1: a single symbol. 2 to 26: a set of that many, one module apart, with at least
+ *               a character for each. A rune ignores it. 8 bits.
+ * invert        Not 0: light modules on dark. 8 bits.
+ * dataLength    The bytes of data, 1 to 32767. 16 bits.
+ * data          Any bytes, NUL included; it needs no terminator.
+ */
+ORVA_API int ORVA_AZTEC(uint8_t* buffer, uint32_t* width, uint32_t* height, int32_t moduleSize,
+                        int32_t sizeSelector, int32_t escapes, int32_t menu, int32_t symbolCount,
+                        int32_t invert, int32_t dataLength, const char* data);
+
 #ifdef __cplusplus
 }
 #endif
