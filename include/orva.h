@@ -135,6 +135,26 @@ ORVA_API int ORVA_AZTEC(uint8_t* buffer, uint32_t* width, uint32_t* height, int3
                         int32_t sizeSelector, int32_t escapes, int32_t menu, int32_t symbolCount,
                         int32_t invert, int32_t dataLength, const char* data);
 
+/* Draws a MaxiCode symbol: 210 x 200 dots at 203 dots per inch, otherwise 300 x 298.
+ * Fails when the data does not fit or an argument that the mode reads is out of range.
+ *
+ * mode          2: a carrier message with a numeric postal code; 3: with an alphanumeric one.
+ *               4: data alone; 5: data alone, with enhanced error correction. 16 bits.
+ * serviceClass  Modes 2 and 3: 0 to 999. 16 bits.
+ * countryCode   Modes 2 and 3: 0 to 999. 16 bits.
+ * postalCode    Mode 2: the number that it begins with, 0 if none; not negative, and at most nine
+ *               digits. It is always encoded as nine, so a shorter code reads back with leading
+ *               zeros.
+ *               Mode 3: its first six characters, padded with spaces. One that is not in code
+ *               set A, such as a small letter, becomes a space.
+ *               Modes 4 and 5 do not read it, and it may be null.
+ * data          Up to 84 codewords in modes 2 and 3, 93 in mode 4 and 77 in mode 5. A capital or
+ *               a digit takes one, and a run of nine digits six.
+ */
+ORVA_API int ORVA_MAXICODE(uint8_t* buffer, uint32_t* width, uint32_t* height, int32_t mode,
+                           int32_t serviceClass, int32_t countryCode, const char* postalCode,
+                           const char* data);
+
 #ifdef __cplusplus
 }
 #endif
