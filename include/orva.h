@@ -83,6 +83,30 @@ ORVA_API int ORVA_BARCODE(uint8_t* buffer, uint32_t* width, uint32_t* height, co
 
 /* ---- GS1 DataBar and composite symbols ---- */
 
+/* Draws a GS1 DataBar, EAN/UPC or UCC/EAN-128 symbol, alone or under a composite component.
+ * EAN/UPC comes with light margins of 7 modules, UCC/EAN-128 with 10. All four numbers must be in
+ * range, also for a type that does not use them.
+ *
+ * typeName         In capitals: "RSS14", "RSS14T" (truncated), "RSS14S" (stacked), "RSS14SO"
+ *                  (stacked omnidirectional), "RSSLIM" (Limited), "RSSEXP" (Expanded), "UPCA",
+ *                  "UPCE", "EAN13", "EAN8", "UCC128CCA" or "UCC128CCC". The last takes a CC-C
+ *                  component, the others CC-A or, for more data, CC-B.
+ * moduleWidth      1 to 10 dots. 16 bits.
+ * separatorHeight  Of each separator row, 1 or 2 modules; always 2 for EAN/UPC. 16 bits.
+ * segmentsPerRow   The symbol characters in a row of "RSSEXP": even, 2 to 22, and at least 4 under
+ *                  a component. 16 bits.
+ * linearHeight     The bar height of UCC/EAN-128, 1 to 500 modules. 16 bits.
+ * data             The linear part, then optionally '|' and the composite part; at most 2436 bytes.
+ *                  An item number is given without its check digit. A GS1 element string is given
+ *                  without parentheses, with '#' for FNC1.
+ *
+ * Fails for an unknown type, a number out of range, or a part that is too long or has a character
+ * that its symbol cannot hold.
+ */
+ORVA_API int ORVA_RSS(uint8_t* buffer, uint32_t* width, uint32_t* height, const char* typeName,
+                      int32_t moduleWidth, int32_t separatorHeight, int32_t segmentsPerRow,
+                      int32_t linearHeight, const char* data);
+
 /* ---- QR Code ---- */
 
 /* Draws a QR Code of the smallest version that holds the data: 21 to 177 modules square in
