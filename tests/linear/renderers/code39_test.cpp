@@ -1,0 +1,87 @@
+#include "linear/renderers/code39.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/linear/renderers/sheet.h"
+#include "tests/support/random.h"
+#include "tests/support/readers.h"
+
+namespace orva {
+namespace {
+
+std::optional<std::string> Read(const std::optional<Bitmap>& symbol, bool fullAscii) {
+    return ReadWithZxing(symbol, ZXing::BarcodeFormat::Code39,
+                         ZXing::DecodeHints().setTryCode39ExtendedMode(fullAscii));
+}
+
+TEST(Code39, ReadsBackThroughTheExport) {
+    Random random(39);
+    for (int trial = 0; trial < 60; ++trial) {
+        const std::string plain = random.Text(std::string(kCapitals) + "0123456789-. $/+%", 12);
+        EXPECT_EQ(Read(Barcode("39", plain), false), plain);
+
+        // A reader in full-ASCII mode would take these four for shifts.
+        std::string mixed = random.MixedData(trial, 127) + "a";
+        std::erase_if(mixed, [](char c) { return c == '$' || c == '%' || c == '+' || c == '/'; });
+        EXPECT_EQ(Read(Barcode("39", mixed), true), mixed);
+    }
+}
+
+TEST(Code39, VariantZeroCarriesEveryAsciiByte) {
+    for (int first = 0; first < 128; first += 8) {
+        std::string data;
+        for (int byte = first; byte < first + 8; ++byte) data += static_cast<char>(byte);
+        BarcodeParams params = Params(data);
+        EXPECT_EQ(Read(Sheet(DrawCode39, params), true), data) << first;
+    }
+}
+
+TEST(Code39, TheCheckCharacterCountsShifts) {
+    EXPECT_EQ(Read(Barcode("39C", "ABC"), false), "ABCX");
+    EXPECT_EQ(Read(Barcode("39C", "a"), false), "+A8");
+    EXPECT_EQ(Read(Barcode("LOGMARS", "1+"), false), "1+%");
+}
+
+TEST(Code39, RefusesBytesAbove127AndImpossibleSizes) {
+    EXPECT_FALSE(Barcode("39", "A\xC1"));
+    EXPECT_FALSE(Barcode("39", std::string(2000, 'A')));
+    BarcodeParams params = Params("A");
+    params.narrow = -1;
+    ExpectRefused(DrawCode39, params);
+}
+
+TEST(Code39, TheWidthIncludesTheLastGap) {
+    BarcodeParams params = Params("A");
+    EXPECT_EQ(Ink(Sheet(DrawCode39, params)), (Rect{0, 0, 85, 40}));
+    EXPECT_EQ(params.outWidth, 87);
+    ExpectSameSize(DrawCode39, MeasureCode39, Params("a$B", kCode39WithCheck));
+}
+
+TEST(Code39, TheLineShowsTheCheckCharacterAndAsterisks) {
+    BarcodeParams params = Params("AbC", kCode39WithCheck);
+    params.readable = kReadableCentred | kCode39ShowsAsterisks;
+    ExpectLine(DrawCode39, params, "*AbCV*", {(7 * 29 - TextSize(params, "*AbCV*").width) / 2, 45});
+    ExpectTurns(DrawCode39, params);
+}
+
+TEST(Code39, ThinSidewaysSpacesGrowInFamilyModeOne) {
+    BarcodeParams params = Params("", 0, 1);
+    params.narrow = 1;
+    params.wide = 2;
+    params.rotation = Rotation::k90;
+    const Bitmap sheet = Sheet(DrawCode39, params);
+    EXPECT_EQ(Picture(Turned(Cropped(sheet, {kSheetOrigin.x - 1, kSheetOrigin.y, 1, 36}),
+                             Rotation::k270)),
+              "#...#..##..##..#..#...#..##..##..#..\n");
+    EXPECT_EQ(params.outWidth, 36);
+}
+
+TEST(Code39, AnUnknownRotationIsUpright) {
+    BarcodeParams upright = Params("A");
+    BarcodeParams askew = upright;
+    askew.rotation = static_cast<Rotation>(45);
+    EXPECT_EQ(Sheet(DrawCode39, askew), Sheet(DrawCode39, upright));
+}
+
+}  // namespace
+}  // namespace orva
