@@ -11,11 +11,11 @@
 namespace orva {
 namespace {
 
-/// Where a symbol's wide width comes from.
-enum class Wide { kGiven, kNone, kGivenInMode0, kOneAndAHalfNarrow };
-
-/// What its readable line shows.
+/// What a symbol's readable line shows.
 enum class Line { kNone, kData, kEncoderText, kEncoderTextInMode2, kCode93 };
+
+/// Where its wide width comes from.
+enum class Wide { kGiven, kNone, kGivenInMode0, kOneAndAHalfNarrow };
 
 /// How its rows share the bar height.
 enum class Rows { kOne, kLongAndShort, kFourState };
@@ -23,12 +23,12 @@ enum class Rows { kOne, kLongAndShort, kFourState };
 struct PatternType {
     Symbology symbology;
     int (*encode)(SymbolRecord& record, const BarcodeParams& params);
-    Wide wide;
-    Line line;
+    Line line = Line::kEncoderText;
+    Wide wide = Wide::kGiven;
     Rows rows = Rows::kOne;
 };
 
-template <Encoder kEncode>
+template <SymbolEncoder kEncode>
 int Encode(SymbolRecord& record, const BarcodeParams& params) {
     return kEncode(record, params.data);
 }
@@ -42,35 +42,26 @@ int EncodeTelepenVariant(SymbolRecord& record, const BarcodeParams& params) {
     return (params.variant == 1 ? EncodeTelepenNumeric : EncodeTelepen)(record, params.data);
 }
 
-constexpr PatternType kCodabar{Symbology::kCodabar, Encode<EncodeCodabar>, Wide::kGiven,
-                               Line::kEncoderText};
-constexpr PatternType kCode11{Symbology::kCode11, Encode<EncodeCode11>, Wide::kGiven,
-                              Line::kEncoderTextInMode2};
-constexpr PatternType kInterleaved2of5{Symbology::kInterleaved2of5, Encode<EncodeInterleaved2of5>,
-                                       Wide::kGiven, Line::kEncoderText};
-constexpr PatternType kIndustrial2of5{Symbology::kIndustrial2of5, Encode<EncodeIndustrial2of5>,
-                                      Wide::kGiven, Line::kEncoderText};
-constexpr PatternType kIata2of5{Symbology::kIata2of5, Encode<EncodeIata2of5>, Wide::kGiven,
-                                Line::kEncoderText};
-constexpr PatternType kCode93{Symbology::kCode93, EncodeCode93Dialect, Wide::kNone, Line::kCode93};
-constexpr PatternType kIdentcode{Symbology::kIdentcode, Encode<EncodeIdentcode>, Wide::kGiven,
-                                 Line::kEncoderText};
-constexpr PatternType kLeitcode{Symbology::kLeitcode, Encode<EncodeLeitcode>, Wide::kGiven,
-                                Line::kEncoderText};
-constexpr PatternType kEan14{Symbology::kEan14, Encode<EncodeEan14>, Wide::kNone,
-                             Line::kEncoderText};
-constexpr PatternType kMsi{Symbology::kMsi, Encode<EncodeMsi>, Wide::kGiven, Line::kData};
-constexpr PatternType kPlessey{Symbology::kPlessey, Encode<EncodePlessey>, Wide::kGiven,
-                               Line::kEncoderText};
-constexpr PatternType kTelepen{Symbology::kTelepen, EncodeTelepenVariant, Wide::kGiven,
-                               Line::kData};
-constexpr PatternType kPostnet{Symbology::kPostnet, Encode<EncodePostnet>, Wide::kGiven,
-                               Line::kData, Rows::kLongAndShort};
-constexpr PatternType kPlanet{Symbology::kPlanet, Encode<EncodePlanet>, Wide::kGivenInMode0,
-                              Line::kData, Rows::kLongAndShort};
+constexpr PatternType kCodabar{Symbology::kCodabar, Encode<EncodeCodabar>};
+constexpr PatternType kCode11{Symbology::kCode11, Encode<EncodeCode11>, Line::kEncoderTextInMode2};
+constexpr PatternType kInterleaved2of5{Symbology::kInterleaved2of5, Encode<EncodeInterleaved2of5>};
+constexpr PatternType kIndustrial2of5{Symbology::kIndustrial2of5, Encode<EncodeIndustrial2of5>};
+constexpr PatternType kIata2of5{Symbology::kIata2of5, Encode<EncodeIata2of5>};
+constexpr PatternType kCode93{Symbology::kCode93, EncodeCode93Dialect, Line::kCode93, Wide::kNone};
+constexpr PatternType kIdentcode{Symbology::kIdentcode, Encode<EncodeIdentcode>};
+constexpr PatternType kLeitcode{Symbology::kLeitcode, Encode<EncodeLeitcode>};
+constexpr PatternType kEan14{Symbology::kEan14, Encode<EncodeEan14>, Line::kEncoderText,
+                             Wide::kNone};
+constexpr PatternType kMsi{Symbology::kMsi, Encode<EncodeMsi>, Line::kData};
+constexpr PatternType kPlessey{Symbology::kPlessey, Encode<EncodePlessey>};
+constexpr PatternType kTelepen{Symbology::kTelepen, EncodeTelepenVariant, Line::kData};
+constexpr PatternType kPostnet{Symbology::kPostnet, Encode<EncodePostnet>, Line::kData,
+                               Wide::kGiven, Rows::kLongAndShort};
+constexpr PatternType kPlanet{Symbology::kPlanet, Encode<EncodePlanet>, Line::kData,
+                              Wide::kGivenInMode0, Rows::kLongAndShort};
 constexpr PatternType kIntelligentMail{Symbology::kIntelligentMail, Encode<EncodeIntelligentMail>,
-                                       Wide::kOneAndAHalfNarrow, Line::kData, Rows::kFourState};
-constexpr PatternType kFim{Symbology::kFim, Encode<EncodeFim>, Wide::kGiven, Line::kNone};
+                                       Line::kData, Wide::kOneAndAHalfNarrow, Rows::kFourState};
+constexpr PatternType kFim{Symbology::kFim, Encode<EncodeFim>, Line::kNone};
 
 int WideWidth(Wide rule, const BarcodeParams& params) {
     const FamilyMode mode = params.familyMode;
@@ -96,7 +87,7 @@ std::string_view LineText(Line rule, const SymbolRecord& record, const BarcodePa
     }
 }
 
-/// From the top row down.
+/// From the top row down. Short bars are 28% of long ones, and a tracker is 2/8 of a full bar.
 std::array<int, 3> RowHeights(Rows rule, int height) {
     const int aboveShortBars = height * 72 / 100;
     const int extender = height * 3 / 8;

@@ -13,7 +13,7 @@
 
 namespace orva {
 
-using Encoder = int (*)(SymbolRecord& record, std::string_view data);
+using SymbolEncoder = int (*)(SymbolRecord& record, std::string_view data);
 
 // ---- two_of_five.cpp ----
 

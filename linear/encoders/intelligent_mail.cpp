@@ -1,4 +1,5 @@
 // The Intelligent Mail barcode (USPS-B-3200).
+#include <algorithm>
 #include <array>
 #include <bitset>
 

@@ -13,7 +13,8 @@ namespace {
 using namespace std::string_view_literals;
 
 /// At one dot a module, unless `record` says otherwise.
-SymbolRecord Encoded(Encoder encode, std::string_view data, SymbolRecord record = {.narrow = 1}) {
+SymbolRecord Encoded(SymbolEncoder encode, std::string_view data,
+                     SymbolRecord record = {.narrow = 1}) {
     EXPECT_EQ(encode(record, data), kEncoded) << data << ": " << record.errorText;
     return record;
 }
@@ -36,7 +37,8 @@ std::string Elements(const SymbolRecord& record) {
 }
 
 /// A letter for each bar, chosen by whether it reaches the top row (1) and the bottom row (2).
-std::string BarLetters(Encoder encode, std::string_view data, std::string_view letters = "TADF") {
+std::string BarLetters(SymbolEncoder encode, std::string_view data,
+                       std::string_view letters = "TADF") {
     const SymbolRecord record = Encoded(encode, data, {.narrow = 1, .wide = 1});
     std::string bars;
     for (int x = 0; x < record.width; x += 2) {
@@ -48,7 +50,7 @@ std::string BarLetters(Encoder encode, std::string_view data, std::string_view l
 
 TEST(Encoders, MatchPublishedNarrowAndWideElements) {
     const struct {
-        Encoder encode;
+        SymbolEncoder encode;
         int checkOption;
         std::string_view data;
         std::string_view elements;
@@ -79,7 +81,7 @@ TEST(Encoders, MatchPublishedNarrowAndWideElements) {
 
 TEST(Encoders, MatchPublishedModules) {
     const struct {
-        Encoder encode;
+        SymbolEncoder encode;
         std::string_view data;
         std::string_view rows;
     } cases[] = {
@@ -139,7 +141,7 @@ TEST(Encoders, MatchSymbolsWorkedOutByHand) {
 
 TEST(Encoders, WriteTheirPaddingAndChecksIntoTheText) {
     const struct {
-        Encoder encode;
+        SymbolEncoder encode;
         int checkOption;
         std::string_view data;
         std::string_view text;
@@ -168,7 +170,7 @@ TEST(Encoders, WriteTheirPaddingAndChecksIntoTheText) {
 
 TEST(Encoders, TakeDataUpToTheirLengthAndOnlyOfTheirSet) {
     const struct {
-        Encoder encode;
+        SymbolEncoder encode;
         size_t maxLength;
         char valid = '1';
         char invalid = 'A';
@@ -227,7 +229,7 @@ TEST(Encoders, TakeDataUpToTheirLengthAndOnlyOfTheirSet) {
 
 TEST(Encoders, SayWhyTheyRefuse) {
     const struct {
-        Encoder encode;
+        SymbolEncoder encode;
         std::string_view data;
         std::string_view errorText;
     } cases[] = {
