@@ -8,6 +8,11 @@
 
 namespace orva {
 
+/// For a count that is not negative and a positive divisor.
+constexpr int DivideRoundingUp(int count, int divisor) {
+    return (count + divisor - 1) / divisor;
+}
+
 /// The bytes that hold `bits` bits.
 constexpr int BytesFor(int bits) {
     return (bits + 7) / 8;
