@@ -81,6 +81,42 @@ ORVA_API int ORVA_BARCODE(uint8_t* buffer, uint32_t* width, uint32_t* height, co
 
 /* ---- Stacked symbols ---- */
 
+/* Draws a PDF417 symbol with as many columns as an area takes. The size includes a white margin
+ * of 2 modules on the left and at the top. The area, maxRows and maxColumns guide the choice of
+ * the grid; a symbol that cannot meet the area or maxRows is drawn all the same.
+ *
+ * areaWidth    In dots; not negative.
+ * areaHeight   In dots.
+ * eccLevel     16 bits. 0 to 8: 2, 4, ... 512 error correction codewords. Any other value: the
+ *              level recommended for the amount of data.
+ * moduleWidth  16 bits, in dots. 0: the largest of 6 down to 2 with which the symbol fits.
+ * rowHeight    16 bits, in dots. 0: 4 modules.
+ * maxRows      16 bits. The symbol fits only with fewer rows than this, 3 to 90; 0 means 90.
+ * maxColumns   16 bits. The most data columns, 1 to 30; 0 means 30.
+ *              Other values of these two count as the nearest one in range.
+ * truncated    16 bits. Not 0: truncated PDF417, which is 34 modules narrower.
+ * data         Any bytes.
+ *
+ * Fails for empty data, a negative areaWidth, moduleWidth or rowHeight, and when the symbol would
+ * have more than 90 rows or more than 928 codewords, padding and error correction included.
+ */
+ORVA_API int ORVA_PDF417(uint8_t* buffer, uint32_t* width, uint32_t* height, int32_t areaWidth,
+                         int32_t areaHeight, int32_t eccLevel, int32_t moduleWidth,
+                         int32_t rowHeight, int32_t maxRows, int32_t maxColumns, int32_t truncated,
+                         const char* data);
+
+/* Draws a MicroPDF417 symbol.
+ *
+ * moduleWidth  16 bits, in dots; at least 1.
+ * rowHeight    16 bits, in dots; at least 1.
+ * columns      16 bits. 1 to 4 data columns; 0 or less: the size that the data fills best.
+ * data         Any bytes, or none: at most 250 capitals, or 150 bytes that are not text.
+ *
+ * Fails for an argument out of range, and when the data does not fit the columns.
+ */
+ORVA_API int ORVA_MPDF417(uint8_t* buffer, uint32_t* width, uint32_t* height, int32_t moduleWidth,
+                          int32_t rowHeight, int32_t columns, const char* data);
+
 /* ---- GS1 DataBar and composite symbols ---- */
 
 /* Draws a GS1 DataBar, EAN/UPC or UCC/EAN-128 symbol, alone or under a composite component.

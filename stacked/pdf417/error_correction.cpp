@@ -75,4 +75,20 @@ void AppendPdfEcc(PdfCodewords& codewords, int eccCount) {
     }
 }
 
+int SelectPdf417EccLevel(int level, int dataCount) {
+    if (level >= 0 && level <= kMaxPdfEccLevel) return level;
+
+    constexpr int kLowestRecommended = 2;
+    constexpr std::array kMostCodewords = {40, 160, 320, 863};  // At that level and the next ones.
+    const auto step = std::ranges::lower_bound(kMostCodewords, dataCount) - kMostCodewords.begin();
+    return kLowestRecommended + static_cast<int>(step);
+}
+
+void ComputePdf417Ecc(PdfCodewords& codewords, const PdfGrid& grid, uint16_t padding) {
+    const int eccCount = PdfEccCount(grid.eccLevel);
+    codewords.resize(grid.Codewords() - eccCount, padding);
+    codewords.front() = static_cast<uint16_t>(codewords.size());
+    AppendPdfEcc(codewords, eccCount);
+}
+
 }  // namespace orva

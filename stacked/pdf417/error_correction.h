@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "stacked/pdf417/codewords.h"
+#include "stacked/pdf417/rows.h"
 
 namespace orva {
 
@@ -20,5 +21,12 @@ std::vector<uint16_t> BuildPdfEccGenerator(int eccCount);
 
 /// Appends `eccCount` error correction codewords, at most 512, for all of `codewords`.
 void AppendPdfEcc(PdfCodewords& codewords, int eccCount);
+
+/// `level` when it is 0 to 8, else the level that the standard recommends for so many codewords.
+int SelectPdf417EccLevel(int level, int dataCount);
+
+/// Completes the codewords of a PDF417 symbol: fills the room that `grid` leaves with `padding`,
+/// sets the first codeword to the length and appends the error correction. The data must fit.
+void ComputePdf417Ecc(PdfCodewords& codewords, const PdfGrid& grid, uint16_t padding);
 
 }  // namespace orva
