@@ -117,6 +117,17 @@ ORVA_API int ORVA_PDF417(uint8_t* buffer, uint32_t* width, uint32_t* height, int
 ORVA_API int ORVA_MPDF417(uint8_t* buffer, uint32_t* width, uint32_t* height, int32_t moduleWidth,
                           int32_t rowHeight, int32_t columns, const char* data);
 
+/* Draws a Codablock F symbol; its rows and columns follow from the data.
+ *
+ * rowHeight    16 bits, in modules (not dots); at least 1.
+ * moduleWidth  16 bits, in dots; at least 1.
+ * data         Any bytes.
+ *
+ * Fails for an argument out of range, for empty data, and for more than 44 rows of 62 characters.
+ */
+ORVA_API int ORVA_CODABLOCK(uint8_t* buffer, uint32_t* width, uint32_t* height, int32_t rowHeight,
+                            int32_t moduleWidth, const char* data);
+
 /* ---- GS1 DataBar and composite symbols ---- */
 
 /* Draws a GS1 DataBar, EAN/UPC or UCC/EAN-128 symbol, alone or under a composite component.
