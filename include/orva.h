@@ -128,6 +128,22 @@ ORVA_API int ORVA_MPDF417(uint8_t* buffer, uint32_t* width, uint32_t* height, in
 ORVA_API int ORVA_CODABLOCK(uint8_t* buffer, uint32_t* width, uint32_t* height, int32_t rowHeight,
                             int32_t moduleWidth, const char* data);
 
+/* Draws a TLC39 symbol: MicroPDF417 above Code 39, with a linkage flag on the right.
+ * The five sizes are 16 bits, in dots, and at least 1.
+ *
+ * linearHeight   The height of the Code 39 bars.
+ * narrow, wide   The widths of Code 39's elements.
+ * moduleWidth2d  The width of a MicroPDF417 module.
+ * rowHeight2d    The height of a MicroPDF417 row.
+ * data           Six digits, a comma, and a message of up to 147 bytes in which a comma stands
+ *                for GS (29).
+ *
+ * Fails for a size below 1 and for data of any other form.
+ */
+ORVA_API int ORVA_TLC39(uint8_t* buffer, uint32_t* width, uint32_t* height, int32_t linearHeight,
+                        int32_t narrow, int32_t wide, int32_t moduleWidth2d, int32_t rowHeight2d,
+                        const char* data);
+
 /* ---- GS1 DataBar and composite symbols ---- */
 
 /* Draws a GS1 DataBar, EAN/UPC or UCC/EAN-128 symbol, alone or under a composite component.
