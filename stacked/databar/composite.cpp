@@ -40,6 +40,7 @@ constexpr std::array kCcaSizes = {
     CcaSize(4, 7, 8, 29),
 };
 
+// In bits. Each gives exactly the data codewords of one size.
 constexpr std::array kCc2Capacities = {59, 78, 88, 108, 118, 138, 167, 208, 256, 296, 336};
 constexpr std::array kCc3Capacities = {78, 98, 118, 138, 167, 208, 304, 416, 536, 648, 768};
 constexpr std::array kCc4Capacities = {78,  108, 138, 167, 197,  208, 264,

@@ -19,7 +19,10 @@ constexpr std::string_view kSideGuard = "111";
 constexpr std::string_view kCentreGuard = "11111";
 constexpr std::string_view kUpceEndGuard = "111111";
 
-constexpr int kSeparatorRowHeight = 2;  // In modules.
+// Heights in modules.
+constexpr int kHeight = 74;
+constexpr int kEan8Height = 60;
+constexpr int kSeparatorRowHeight = 2;
 
 /// The component, with its own light module, ends this many modules before the right margin does.
 constexpr int kCompositeRightPad = 5;
@@ -112,21 +115,15 @@ DataBarErrorFlag BuildEanUpc(DataBarParams& params, const EanUpcForm& form) {
 }  // namespace
 
 DataBarErrorFlag BuildEan13Composite(DataBarParams& params) {
-    return BuildEanUpc(
-        params,
-        {.encodeLinear = EncodeEan13Widths, .height = 74, .encodeComposite = EncodeCompositeCc4});
+    return BuildEanUpc(params, {EncodeEan13Widths, kHeight, EncodeCompositeCc4});
 }
 
 DataBarErrorFlag BuildEan8Composite(DataBarParams& params) {
-    return BuildEanUpc(
-        params,
-        {.encodeLinear = EncodeEan8Widths, .height = 60, .encodeComposite = EncodeCompositeCc3});
+    return BuildEanUpc(params, {EncodeEan8Widths, kEan8Height, EncodeCompositeCc3});
 }
 
 DataBarErrorFlag BuildUpceComposite(DataBarParams& params) {
-    return BuildEanUpc(
-        params,
-        {.encodeLinear = EncodeUpceWidths, .height = 74, .encodeComposite = EncodeCompositeCc2});
+    return BuildEanUpc(params, {EncodeUpceWidths, kHeight, EncodeCompositeCc2});
 }
 
 }  // namespace orva

@@ -105,6 +105,7 @@ Gs1Mode EncodeLastDigit(Gs1EncoderState& state) {
         PutGs1FieldBits(state, {(DigitValue(digit) + 1) << (unused - kShortDigitBits), unused});
     } else {
         PutGs1FieldBits(state, pair);
+        // The room is asked for again: the pair may raise the error correction level of CC-C.
         const bool outgrewSize = unused < pair.length;
         PutCutCode(state, kLeaveNumeric, outgrewSize ? kLeaveNumeric.length : UnusedBits(state));
     }

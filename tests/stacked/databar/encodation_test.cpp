@@ -137,7 +137,7 @@ TEST(Gs1Encodation, ALastDigitReadsBackWhereverItFallsInCcc) {
     for (int columns : {4, 13}) {
         for (int letters = 0; letters < 8; ++letters) {
             for (int digits = 1; digits < 470; digits += 2) {
-                const std::string data = std::string(letters, 'a') + std::string(digits, '7');
+                const std::string data = std::string(letters, 'A') + std::string(digits, '7');
                 ASSERT_EQ(ReadBack(data, {.symbol = Gs1Symbol::kCcc, .maxColumns = columns}), data);
             }
         }
