@@ -134,7 +134,7 @@ TEST(Gs1Encodation, TheSymbolSeparatorEndsTheAlphabeticModeAtAnyLength) {
 }
 
 TEST(Gs1Encodation, ALastDigitReadsBackWhereverItFallsInCcc) {
-    for (int columns : {4, 13}) {
+    for (int columns : {4, 5}) {
         for (int letters = 0; letters < 8; ++letters) {
             for (int digits = 1; digits < 470; digits += 2) {
                 const std::string data = std::string(letters, 'A') + std::string(digits, '7');
