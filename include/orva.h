@@ -197,6 +197,26 @@ ORVA_API int ORVA_QRCODE(uint8_t* buffer, uint32_t* width, uint32_t* height, int
 
 /* ---- Data Matrix ---- */
 
+/* Draws a Data Matrix ECC 200 symbol (ISO/IEC 16022), columns x moduleSize dots wide and
+ * rows x moduleSize dots high. See docs/data-matrix.md for the sizes and escape sequences.
+ *
+ * boxWidth, boxHeight  Have no effect: the symbol is neither fitted to the box nor cut by it.
+ * rectangle            0: an automatic size is square, 10 x 10 to 144 x 144 modules.
+ *                      Otherwise only the six rectangular sizes are used, 8 x 18 to 16 x 48.
+ * escapeChar           8 bits. The byte that opens an escape sequence in the data; 0 for none.
+ * moduleSize           16 bits. The side of a module in dots; 0 means 4.
+ * columns, rows        16 bits. The size in modules; 0 for any. If one or both are given, the first
+ *                      size that has them is used. If both are 0, if there is no such size or if
+ *                      the data does not fit it, the smallest size that holds the data is used.
+ * data                 Any bytes, or none. A square holds up to 3116 digits, 2335 letters of one
+ *                      case or 1556 bytes above 127; a rectangle 98, 72 or 47.
+ *
+ * Fails for a bad escape sequence, data that no size holds, or a negative moduleSize.
+ */
+ORVA_API int ORVA_DMATRIX(uint8_t* buffer, uint32_t* width, uint32_t* height, int32_t boxWidth,
+                          int32_t boxHeight, int32_t rectangle, int32_t escapeChar,
+                          int32_t moduleSize, int32_t columns, int32_t rows, const char* data);
+
 /* ---- Aztec Code and MaxiCode ---- */
 
 /* Draws an Aztec Code symbol, a structured-append set of them in a row, or an Aztec Rune.
