@@ -1,5 +1,6 @@
 #include "linear/renderers/ean_upc.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -46,7 +47,7 @@ struct DigitGroup {
     int first = 0;
     int count = 0;
     DigitBox box;
-    DigitBox mode2Box;
+    DigitBox mode2Box;  ///< In family mode 2.
 };
 
 /// What sets the four symbols apart. The full number has the implied and check digits.
@@ -57,10 +58,10 @@ struct EanType {
     std::string (*numberSets)(std::string_view number);
     std::string (*normalize)(std::string_view data, size_t count);
     int modules;
-    int spareModules = 0;  ///< Reported, but blank.
-    bool longOuterDigits = false;
-    bool takesPrice = false;
-    bool reportsTurnedBars = false;
+    int spareModules = 0;            ///< Reported, but blank.
+    bool longOuterDigits = false;    ///< The first and last digit reach as deep as the guards.
+    bool takesPrice = false;         ///< Family mode 3 fills in a price check digit.
+    bool reportsTurnedBars = false;  ///< The size is the bars' as drawn, not the one asked for.
     std::array<DigitGroup, 4> groups;
 };
 
@@ -68,15 +69,22 @@ std::string WithCheckDigit(std::string_view digits) {
     return std::string(digits) + Gs1CheckDigit(digits);
 }
 
+std::string UpceNumber(std::string_view digits) {
+    return std::string("0").append(digits) + Gs1CheckDigit(ExpandUpce(digits));
+}
+
+std::string Ean13NumberSets(std::string_view number) {
+    return std::string(" ").append(kEan13Parities[DigitValue(number.front())]).append("CCCCCC");
+}
+
+std::string UpceNumberSets(std::string_view number) {
+    return std::string(" ").append(kUpceParities[DigitValue(number.back())]).append(" ");
+}
+
 constexpr EanType kEan13{
     .dataDigits = 12,
     .fullNumber = WithCheckDigit,
-    .numberSets =
-        [](std::string_view number) {
-            return std::string(" ")
-                .append(kEan13Parities[DigitValue(number.front())])
-                .append("CCCCCC");
-        },
+    .numberSets = Ean13NumberSets,
     .normalize = NormalizeEan13Digits,
     .modules = 95,
     .takesPrice = true,
@@ -109,14 +117,8 @@ constexpr EanType kUpca{
 
 constexpr EanType kUpce{
     .dataDigits = 6,
-    .fullNumber =
-        [](std::string_view digits) {
-            return std::string("0").append(digits) + Gs1CheckDigit(ExpandUpce(digits));
-        },
-    .numberSets =
-        [](std::string_view number) {
-            return std::string(" ").append(kUpceParities[DigitValue(number.back())]).append(" ");
-        },
+    .fullNumber = UpceNumber,
+    .numberSets = UpceNumberSets,
     .normalize = NormalizeUpceDigits,
     .modules = 51,
     .spareModules = 1,
