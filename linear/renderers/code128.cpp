@@ -1,5 +1,8 @@
 #include "linear/renderers/code128.h"
 
+#include <limits>
+#include <string>
+
 #include "core/canvas.h"
 #include "linear/human_readable.h"
 #include "linear/renderers/bars.h"
@@ -30,8 +33,8 @@ bool DrawSymbol(BarcodeParams& params, const Code128Message& message) {
 /// The largest multiplier, though at least 1, at which the line is no wider than `width`.
 int FittedMultiplier(TextRequest line, int width) {
     const auto widthAt = [&](int multiplier) {
-        line.xMul = static_cast<float>(multiplier);
-        return MeasureText(line) ? line.outWidth : 0;
+        line.xMul = line.yMul = static_cast<float>(multiplier);
+        return MeasureText(line) ? line.outWidth : std::numeric_limits<int>::max();
     };
     constexpr int kCoarseStep = 5;
     int multiplier = 2 * kCoarseStep;
