@@ -1,6 +1,8 @@
 #include "linear/renderers/code128_encodation.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "core/ascii.h"
 #include "linear/check_digits.h"
@@ -52,18 +54,6 @@ std::optional<int> TakeManualCodeword(std::string_view& data, int lowest, int hi
     if (value < lowest || value > highest) return std::nullopt;
     data.remove_prefix(1 + number.size());
     return value;
-}
-
-std::optional<Code128Message> ReadManual(std::string_view data) {
-    Code128Writer writer(TakeManualStart(data));
-    while (!data.empty()) {
-        if (const auto function = TakeManualFunction(data)) {
-            writer.PutFunction(*function);
-        } else if (data.front() == '!' || !writer.TakeData(data)) {
-            return std::nullopt;
-        }
-    }
-    return writer.Finish();
 }
 
 std::optional<Code128Message> ReadPlainSetB(std::string_view data) {
@@ -212,7 +202,7 @@ std::optional<Code128Message> BuildCode128Codewords(const BarcodeParams& params)
     const int variant = params.variant;
     if (data.size() > kMaxCode128Data) return std::nullopt;
 
-    if (mode == FamilyMode::k0 && variant == kCode128Manual) return ReadManual(data);
+    if (mode == FamilyMode::k0 && variant == kCode128Manual) return ReadManualDialect(data);
     if (mode == FamilyMode::k1 && variant == kCode128Manual) return ReadPlainSetB(data);
     if (mode == FamilyMode::k2 && (variant != kCode128Automatic || data.find('>') != data.npos)) {
         return ReadAngleDialect(data, variant == kCode128CheckedDigits);
@@ -232,13 +222,22 @@ int CountCode128Digits(FamilyMode mode, std::string_view data) {
     return count;
 }
 
-Code128CodeSet TakeManualStart(std::string_view& data) {
+std::optional<Code128Message> ReadManualDialect(std::string_view data, bool gs1,
+                                                std::string_view fnc1Text) {
     const auto start = TakeManualCodeword(data, kCode128StartA, kCode128StartC);
-    return static_cast<Code128CodeSet>(start.value_or(kCode128StartB));
-}
-
-std::optional<int> TakeManualFunction(std::string_view& data) {
-    return TakeManualCodeword(data, kCode128Fnc3, kCode128Fnc1);
+    Code128Writer writer(start ? static_cast<Code128CodeSet>(*start) : kB);
+    if (gs1) writer.PutFunction(kCode128Fnc1);
+    while (!data.empty()) {
+        const auto function = TakeManualCodeword(data, kCode128Fnc3, kCode128Fnc1);
+        if (function == kCode128Fnc1) {
+            writer.PutCodeword(kCode128Fnc1, fnc1Text);
+        } else if (function) {
+            writer.PutFunction(*function);
+        } else if (data.front() == '!' || !writer.TakeData(data)) {
+            return std::nullopt;
+        }
+    }
+    return writer.Finish();
 }
 
 Code128Message ReadAmpersandDialect(std::string_view data) {

@@ -31,13 +31,11 @@ std::optional<Code128Message> BuildCode128Codewords(const BarcodeParams& params)
 /// How many digits `data` begins with. In family mode 1, FNC escapes between pairs are passed over.
 int CountCode128Digits(FamilyMode mode, std::string_view data);
 
-// The pieces that GS1-128 has in common with the dialects above.
+// The dialects that GS1-128 has too.
 
-/// Takes "!103" to "!105" from the front of `data`. Without one the start is set B.
-Code128CodeSet TakeManualStart(std::string_view& data);
-
-/// Takes "!096" to "!102" from the front of `data`, if one is there, and returns its value.
-std::optional<int> TakeManualFunction(std::string_view& data);
+/// The "!" dialect. `gs1` puts FNC1 after the start; each FNC1 of the data adds `fnc1Text`.
+std::optional<Code128Message> ReadManualDialect(std::string_view data, bool gs1 = false,
+                                                std::string_view fnc1Text = {});
 
 /// The "&" dialect of family mode 3 with the manual variant. It drops what it cannot encode.
 Code128Message ReadAmpersandDialect(std::string_view data);

@@ -13,7 +13,7 @@ namespace {
 
 using enum Code128CodeSet;
 
-constexpr char kFieldMarker = '\x99';
+constexpr std::string_view kFieldMarker = "\x99";
 
 /// The digits of a serial shipping container code with its identifier, before the check digit.
 constexpr size_t kContainerDigits = 19;
@@ -48,10 +48,11 @@ std::string MarkFields(std::string_view fields, size_t shortest) {
         const AiEntry* entry = FindApplicationIdentifier(fields);
         if (!entry) break;
         const std::string_view field = fields.substr(0, entry->aiLength + entry->maxLength);
-        (marked += kFieldMarker) += field;
+        marked.append(kFieldMarker).append(field);
         fields.remove_prefix(field.size());
     }
-    return marked += fields;
+    marked += fields;
+    return marked;
 }
 
 // The automatic reading.
@@ -98,23 +99,7 @@ std::optional<Code128Message> ReadAutomatic(FamilyMode mode, std::string_view da
     return Code128Message{writer.Finish().codewords, AutomaticText(mode, data)};
 }
 
-// The other readings.
-
-std::optional<Code128Message> ReadManual(FamilyMode mode, std::string_view data) {
-    Code128Writer writer(TakeManualStart(data));
-    writer.PutFunction(kCode128Fnc1);
-    while (!data.empty()) {
-        const auto function = TakeManualFunction(data);
-        if (function == kCode128Fnc1 && mode == FamilyMode::k0) {
-            writer.PutCodeword(kCode128Fnc1, {&kFieldMarker, 1});
-        } else if (function) {
-            writer.PutFunction(*function);
-        } else if (data.front() == '!' || !writer.TakeData(data)) {
-            return std::nullopt;
-        }
-    }
-    return writer.Finish();
-}
+// The reading of checked digits.
 
 std::optional<Code128Message> ReadContainerCode(FamilyMode mode, std::string_view data) {
     const bool rightLength = data.size() == kContainerDigits || data.size() == kContainerDigits + 1;
@@ -150,7 +135,7 @@ std::string GroupContainerCode(std::string_view digits) {
 std::string BracketIdentifiers(std::string_view marked) {
     std::string line;
     while (!marked.empty()) {
-        std::string_view field = TakeUntil(marked, {&kFieldMarker, 1});
+        std::string_view field = TakeUntil(marked, kFieldMarker);
         if (const AiEntry* entry = FindApplicationIdentifier(field)) {
             line.append("(").append(field.substr(0, entry->aiLength)).append(")");
             field.remove_prefix(entry->aiLength);
@@ -168,7 +153,7 @@ std::optional<Code128Message> BuildGs1_128Codewords(const BarcodeParams& params)
     if (params.variant == kCode128CheckedDigits) return ReadContainerCode(mode, params.data);
     if (params.variant != kCode128Manual) return ReadAutomatic(mode, params.data);
     if (mode == FamilyMode::k3) return ReadAmpersandDialect(params.data);
-    return ReadManual(mode, params.data);
+    return ReadManualDialect(params.data, true, mode == FamilyMode::k0 ? kFieldMarker : "");
 }
 
 int CountGs1Digits(FamilyMode mode, std::string_view data) {
