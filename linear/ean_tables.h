@@ -7,6 +7,12 @@
 
 namespace orva {
 
+// The element widths of the guard patterns. The side guard begins with a bar, the others with a
+// space.
+constexpr std::string_view kEanSideGuard = "111";
+constexpr std::string_view kEanCentreGuard = "11111";
+constexpr std::string_view kUpceEndGuard = "111111";
+
 /// The four element widths of a digit character in number set 'A', 'B' or 'C', in modules, as
 /// digits. Sets A and B begin with a space, set C with a bar.
 std::string_view EanDigitWidths(char digit, char numberSet);

@@ -16,9 +16,6 @@ namespace orva {
 namespace {
 
 // Element widths.
-constexpr std::string_view kSideGuard = "111";
-constexpr std::string_view kCentreGuard = "11111";
-constexpr std::string_view kUpceEndGuard = "111111";
 constexpr std::string_view kAddOnGuard = "112";
 constexpr std::string_view kAddOnSeparator = "11";
 
@@ -226,10 +223,10 @@ BarSequence MainBars(const EanType& type, std::string_view number, int narrow, B
     const std::string sets = type.numberSets(number);
     const size_t rightHalf = sets.find('C');
     BarSequence bars(type.modules * narrow);
-    bars.AppendModules(kSideGuard, narrow);
+    bars.AppendModules(kEanSideGuard, narrow);
     for (size_t i = 0; i < number.size(); ++i) {
         if (sets[i] == ' ') continue;
-        if (i == rightHalf) bars.AppendModules(kCentreGuard, narrow);
+        if (i == rightHalf) bars.AppendModules(kEanCentreGuard, narrow);
         const bool isLong = type.longOuterDigits && (i == 0 || i == number.size() - 1);
         if (isLong || which == Bars::kAll) {
             bars.AppendModules(EanDigitWidths(number[i], sets[i]), narrow);
@@ -237,7 +234,7 @@ BarSequence MainBars(const EanType& type, std::string_view number, int narrow, B
             bars.SkipModules(EanDigitWidths(number[i], sets[i]), narrow);
         }
     }
-    bars.AppendModules(rightHalf == sets.npos ? kUpceEndGuard : kSideGuard, narrow);
+    bars.AppendModules(rightHalf == sets.npos ? kUpceEndGuard : kEanSideGuard, narrow);
     return bars;
 }
 

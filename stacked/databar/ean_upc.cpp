@@ -15,9 +15,6 @@ namespace {
 constexpr size_t kNumberLength = 12;
 
 constexpr uint8_t kMargin = 7;
-constexpr std::string_view kSideGuard = "111";
-constexpr std::string_view kCentreGuard = "11111";
-constexpr std::string_view kUpceEndGuard = "111111";
 
 // Heights in modules.
 constexpr int kHeight = 74;
@@ -36,11 +33,11 @@ void AppendDigits(ElementWidths& elements, std::string_view digits, std::string_
 /// A row whose digits stand in two halves.
 ElementWidths EncodeHalves(std::string_view digits, std::string_view leftSets) {
     ElementWidths elements = {kMargin};
-    AppendWidthDigits(elements, kSideGuard);
+    AppendWidthDigits(elements, kEanSideGuard);
     AppendDigits(elements, digits.substr(0, leftSets.size()), leftSets);
-    AppendWidthDigits(elements, kCentreGuard);
+    AppendWidthDigits(elements, kEanCentreGuard);
     AppendDigits(elements, digits.substr(leftSets.size()), "CCCCCC");
-    AppendWidthDigits(elements, kSideGuard);
+    AppendWidthDigits(elements, kEanSideGuard);
     elements.push_back(kMargin);
     return elements;
 }
@@ -64,7 +61,7 @@ std::optional<ElementWidths> EncodeUpceWidths(std::string_view digits) {
     if (!digits.starts_with(kUndrawn) || ExpandUpce(six) != ten) return std::nullopt;
 
     ElementWidths elements = {kMargin};
-    AppendWidthDigits(elements, kSideGuard);
+    AppendWidthDigits(elements, kEanSideGuard);
     AppendDigits(elements, six, kUpceParities[DigitValue(digits.back())]);
     AppendWidthDigits(elements, kUpceEndGuard);
     elements.push_back(kMargin);
