@@ -53,6 +53,45 @@ ORVA_API void SetResolution(int32_t selector);
 
 /* ---- Text ---- */
 
+/* Draws one line of text. An empty text is 0 x 0 dots. docs/text.md lists fonts and code pages.
+ *
+ * codePage    How the text's bytes are read: "USA", "850", "1252", "8859-2", "UTF-8" and 44 more.
+ *             An unknown name selects "850".
+ * font        "1" to "8" and "@0" to "@9": the built-in bitmap fonts. "0" and "ROMAN.TTF": the
+ *             built-in scalable typeface. Any other name is the path of a font file; one that
+ *             ends in ".TTF" or ".TTC", in capitals, is scalable.
+ * xMul, yMul  For a bitmap font: how many dots across and down each of its dots becomes; fractions
+ *             are dropped, and less than 1 counts as 1. For a scalable font: its width and height
+ *             in points at the printer's resolution. 0 takes the other's value. "ROMAN.TTF" takes
+ *             yMul for both.
+ * text        A character that the font lacks is left blank. With a scalable font, Hebrew and
+ *             Arabic are given in reading order.
+ *
+ * Fails for a font that is not built in and cannot be opened or read.
+ */
+ORVA_API int ORVA_TEXT(uint8_t* buffer, uint32_t* width, uint32_t* height, const char* codePage,
+                       const char* font, float xMul, float yMul, const char* text);
+
+/* Draws a text into a rectangle, broken into lines at spaces and line ends (CR, LF or CR LF).
+ * A word that is longer than a line is hyphenated. Lines for which there is no room are drawn over
+ * the last one.
+ *
+ * width, height   The block's size in dots, and so the buffer's.
+ * codePage, font  As for ORVA_TEXT.
+ * xMul, yMul      As for ORVA_TEXT, but fractions of a point are dropped, too.
+ * lineSpacing     Dots added between lines; may be negative. 16 bits.
+ * align           2: centred; 3: right; any other value: left. 16 bits.
+ * fit             Not 0: both multipliers are lowered by 1 at a time, to no less than 1, until the
+ *                 text fits. 16 bits.
+ *
+ * Fails as ORVA_TEXT does, for a negative size, and for a glyph larger than the largest element.
+ * It also refuses a text that would take an appreciable part of a second, such as thousands of
+ * huge characters drawn over each other.
+ */
+ORVA_API int ORVA_BLOCK(uint8_t* buffer, int32_t width, int32_t height, const char* codePage,
+                        const char* font, float xMul, float yMul, int32_t lineSpacing,
+                        int32_t align, int32_t fit, const char* text);
+
 /* ---- Linear barcodes ---- */
 
 /* Draws a linear barcode, with its human-readable line if one is asked for. Check digits are always

@@ -113,11 +113,6 @@ bool CanAfford(const StoredGlyph& glyph, FontObject& font) {
 
 // ---- The pen ----
 
-/// Whether the pen goes left or up, so that a glyph's corner lies a step ahead of it.
-bool IsBackwards(Rotation direction) {
-    return direction == Rotation::k180 || direction == Rotation::k270;
-}
-
 void DrawCharGlyph(const StoredGlyph& glyph, FontObject& font) {
     const bool sideBySide = IsQuarterTurn(font.direction) == IsQuarterTurn(font.rotation);
     const int64_t step = sideBySide ? int64_t{font.xMul} * (font.charWidth - font.advanceTrim)

@@ -14,6 +14,11 @@ constexpr int LimitDots(int64_t dots) {
     return static_cast<int>(std::clamp(dots, -kLimit, kLimit));
 }
 
+/// Whether the pen goes left or up, so that a glyph's corner lies a step ahead of it.
+constexpr bool IsBackwards(Rotation direction) {
+    return direction == Rotation::k180 || direction == Rotation::k270;
+}
+
 /// The pen after it has gone `along` the direction and `across` it, towards the next line.
 /// An unknown direction leaves it where it is.
 constexpr Point MovedPen(Point pen, Rotation direction, int64_t along, int64_t across = 0) {

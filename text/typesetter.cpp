@@ -1,8 +1,12 @@
 #include "text/typesetter.h"
 
 #include "text/bitmap_text.h"
+#include "text/char_map.h"
 #include "text/font_registry.h"
+#include "text/glyph_lookup.h"
+#include "text/kit/kit.h"
 #include "text/pen.h"
+#include "text/scalable_text.h"
 
 namespace orva {
 namespace {
@@ -30,7 +34,9 @@ bool RenderBitmapString(FontObject& font, bool measureOnly) {
 }
 
 void ReportSize(const FontObject& font, TextRequest& request) {
-    request.outBaseline = LimitDots(int64_t{font.cellHeight} * font.yMul * 3 / 4);
+    request.outBaseline = IsScalable(font.fontType)
+                              ? ScalableBaseline(font)
+                              : LimitDots(int64_t{font.cellHeight} * font.yMul * 3 / 4);
     if (font.familyMode == FamilyMode::k2 && font.baseline != 0) {
         request.outBaseline = font.baseline;
         request.outCentreOffset = font.cellHeight / 2 - font.baseline;
@@ -41,14 +47,39 @@ void ReportSize(const FontObject& font, TextRequest& request) {
 
 }  // namespace
 
+Typesetter::~Typesetter() {
+    if (IsScalable(font_.fontType)) PurgeKitFonts();
+}
+
 bool Typesetter::Load(const TextRequest& request) {
     return LoadFont(font_, request);
+}
+
+void Typesetter::Resize(const TextRequest& request) {
+    SizeFontForMode0(font_, request);
+}
+
+std::vector<std::string_view> Typesetter::SplitIntoChars(std::string_view text) {
+    const bool isScalable = IsScalable(font_.fontType);
+    const auto context = isScalable ? FillFontContext(font_) : std::nullopt;
+    const CharMapRow row = context ? SelectCharMap(font_, *context) : CharMapRow{};
+
+    std::vector<std::string_view> chars;
+    chars.reserve(text.size());
+    while (!text.empty()) {
+        const int length =
+            isScalable ? DecodeChar(row, text).length : LocateChar(text, font_).length;
+        chars.push_back(text.substr(0, length));
+        text.remove_prefix(length);
+    }
+    return chars;
 }
 
 bool Typesetter::Render(TextRequest& request, bool measureOnly) {
     font_.text = request.text;
     font_.pen = {LimitDots(request.target.x), LimitDots(request.target.y)};
-    if (IsScalable(font_.fontType) || !RenderBitmapString(font_, measureOnly)) return false;
+    const auto render = IsScalable(font_.fontType) ? RenderString : RenderBitmapString;
+    if (!render(font_, measureOnly)) return false;
     ReportSize(font_, request);
     return true;
 }

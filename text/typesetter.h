@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "text/font_object.h"
 #include "text/text.h"
@@ -10,13 +11,24 @@ namespace orva {
 /// A font that stays loaded while any number of strings are set in it, all on one WorkBudget.
 class Typesetter {
 public:
+    Typesetter() = default;
+    Typesetter(const Typesetter&) = delete;
+    Typesetter& operator=(const Typesetter&) = delete;
+    ~Typesetter();
+
     /// Takes the request's font, size, orientation and modes. False when it cannot be loaded.
     bool Load(const TextRequest& request);
+
+    /// Takes other multipliers, in family mode 0.
+    void Resize(const TextRequest& request);
 
     /// As MeasureText and DrawText, for the text and position of a request that is otherwise the
     /// one that was loaded.
     bool Measure(TextRequest& request) { return Render(request, true); }
     bool Draw(TextRequest& request) { return Render(request, false); }
+
+    /// The text's characters, as this font reads them.
+    std::vector<std::string_view> SplitIntoChars(std::string_view text);
 
 private:
     bool Render(TextRequest& request, bool measureOnly);

@@ -1,0 +1,165 @@
+#include "text/block_layout.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "text/pen.h"
+#include "text/typesetter.h"
+
+namespace orva {
+namespace {
+
+/// What a character adds to a line's width depends on no more than this many before it: an Arabic
+/// letter joins its neighbours across their marks, and Thai marks stack on their consonant.
+constexpr int kShapingReach = 6;
+
+/// The characters from `first` up to `end`. The next line starts at `next`.
+struct Line {
+    int first = 0;
+    int end = 0;
+    int next = 0;
+    bool hyphenated = false;
+};
+
+class BlockLayout {
+public:
+    explicit BlockLayout(const TextBlockRequest& block)
+        : block_(block),
+          request_{.target = block.target,
+                   .direction = block.rotation,
+                   .rotation = block.rotation,
+                   .xMul = static_cast<float>(block.xMul),
+                   .yMul = static_cast<float>(block.yMul),
+                   .font = block.font,
+                   .blitMode = block.blitMode} {}
+
+    bool Run() {
+        if (!typesetter_.Load(request_)) return false;
+        chars_ = typesetter_.SplitIntoChars(block_.text);
+        while (block_.fit && std::max(request_.xMul, request_.yMul) >= 2 && !failed_ && !Fits()) {
+            request_.xMul = std::max(request_.xMul - 1, 1.0F);
+            request_.yMul = std::max(request_.yMul - 1, 1.0F);
+            typesetter_.Resize(request_);
+        }
+        DrawLines();
+        return !failed_;
+    }
+
+private:
+    int CharCount() const { return static_cast<int>(chars_.size()); }
+
+    bool Is(int index, char c) const {
+        return index < CharCount() && chars_[index] == std::string_view(&c, 1);
+    }
+
+    /// Measures `text` at the block's corner, and leaves the results in the request.
+    void Measure(std::string_view text) {
+        request_.target = block_.target;
+        request_.text = text;
+        failed_ = failed_ || !typesetter_.Measure(request_);
+    }
+
+    int LineHeight() {
+        Measure(" ");
+        return request_.outHeight;
+    }
+
+    /// Also leaves the characters in the request.
+    int Width(int first, int end, bool withHyphen) {
+        lineText_.assign(chars_[first].data(), chars_[end - 1].data() + chars_[end - 1].size());
+        if (withHyphen) lineText_ += '-';
+        Measure(lineText_);
+        return request_.outWidth;
+    }
+
+    /// Adds characters while the line still has room for a hyphen after them. Only the last few
+    /// are measured again for each, or a long line would take quadratic time.
+    Line NextLine(int first) {
+        int recent = first;
+        int64_t widthBefore = 0;
+        for (int i = first; i < CharCount(); ++i) {
+            if (Is(i, '\r') && Is(i + 1, '\n')) return {first, i, i + 2};
+            if (Is(i, '\r') || Is(i, '\n')) return {first, i, i + 1};
+
+            const int64_t width = widthBefore + Width(recent, i + 1, true);
+            if (width > block_.width) return BreakFullLine(first, i + 1);
+            if (i + 1 - recent == 2 * kShapingReach) {
+                recent += kShapingReach;
+                widthBefore = width - Width(recent, i + 1, true);
+            }
+        }
+        return {first, CharCount(), CharCount()};
+    }
+
+    Line BreakFullLine(int first, int end) {
+        for (int i = end; i > first; --i) {
+            if (Is(i - 1, ' ')) return {first, i, i};
+        }
+        const bool wordEnds = end == CharCount() || Is(end, ' ');
+        if (end - first == 1 || (wordEnds && Width(first, end, false) <= block_.width)) {
+            return {first, end, end};
+        }
+        return {first, end - 1, end - 1, true};
+    }
+
+    /// Moves `top` down by a line if the block has room for one there.
+    bool StepDown(int64_t& top, int lineHeight) const {
+        const int64_t next = top + lineHeight + block_.lineSpacing;
+        if (next + lineHeight > block_.height) return false;
+        top = next;
+        return true;
+    }
+
+    /// A word is not hyphenated as long as both multipliers can still come down.
+    bool Fits() {
+        const bool mayHyphenate = std::min(request_.xMul, request_.yMul) < 2;
+        const int lineHeight = LineHeight();
+        int64_t top = 0;
+        for (Line line; line.next < CharCount();) {
+            line = NextLine(line.next);
+            if (line.hyphenated && !mayHyphenate) return false;
+            if (line.next < CharCount() && !StepDown(top, lineHeight)) return false;
+        }
+        return true;
+    }
+
+    void DrawLines() {
+        const int lineHeight = LineHeight();
+        int64_t top = 0;
+        for (Line line; line.next < CharCount() && !failed_;) {
+            line = NextLine(line.next);
+            DrawLine(line, top);
+            StepDown(top, lineHeight);
+        }
+    }
+
+    void DrawLine(Line line, int64_t top) {
+        const bool isLeft =
+            block_.align != BlockAlign::kCentre && block_.align != BlockAlign::kRight;
+        if (!isLeft && line.end > line.first && Is(line.end - 1, ' ')) --line.end;
+        if (line.end == line.first) return;
+
+        const int width = Width(line.first, line.end, line.hyphenated);
+        const int spare = block_.width > width ? block_.width - width : 0;
+        const int indent = isLeft ? 0 : block_.align == BlockAlign::kCentre ? spare / 2 : spare;
+        const Point pen = MovedPen(block_.target.Origin(), block_.rotation, indent, top);
+        request_.target = {block_.target.dst, pen.x, pen.y};
+        failed_ = failed_ || !typesetter_.Draw(request_);
+    }
+
+    const TextBlockRequest& block_;
+    TextRequest request_;
+    Typesetter typesetter_;
+    std::vector<std::string_view> chars_;
+    std::string lineText_;
+    bool failed_ = false;  ///< Nothing more is measured or drawn once it is set.
+};
+
+}  // namespace
+
+bool LayoutTextBlock(const TextBlockRequest& block) {
+    return BlockLayout(block).Run();
+}
+
+}  // namespace orva

@@ -1,0 +1,204 @@
+#include "text/scalable_text.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "core/blit.h"
+#include "text/bidi.h"
+#include "text/char_map.h"
+#include "text/data/font_images.h"
+#include "text/kit/kit.h"
+#include "text/pen.h"
+
+namespace orva {
+namespace {
+
+constexpr KitConfig kKitConfig{.rowAlignment = 1, .maxOpenFiles = 2, .cacheLimit = 16384};
+constexpr auto kPoolSizes =
+    std::to_array<std::pair<KitPool, size_t>>({{KitPool::kCharCache, 256 << 10},
+                                               {KitPool::kFonts, 1 << 20},
+                                               {KitPool::kWorkArea, 256 << 10}});
+
+constexpr int kEmboldening = 384;
+constexpr std::string_view kBoldOn = "\\<FB+>";
+constexpr std::string_view kBoldOff = "\\<FB->";
+
+/// In family mode 2 the built-in typeface's hyphen is this many times as wide.
+constexpr int kLongHyphenFactor = 3;
+
+// For the budget.
+constexpr int kStringWork = 100;
+constexpr int kByteWork = 25;
+
+constinit int typefaceCollection = 0;
+
+constexpr bool IsOk(KitStatus status) {
+    return status == KitStatus::kOk;
+}
+
+bool FundPools() {
+    return std::ranges::all_of(kPoolSizes, [](const auto& poolAndSize) {
+        const auto [pool, size] = poolAndSize;
+        return IsOk(FundKitPool({pool, size, std::make_unique_for_overwrite<std::byte[]>(size)}));
+    });
+}
+
+/// The kit's y runs upwards. An unknown rotation flattens every glyph to nothing.
+std::array<int, 4> MatrixOf(Rotation rotation) {
+    const Point right = MovedPen({}, rotation, 1);
+    const Point up = MovedPen({}, rotation, 0, -1);
+    return {right.x, -right.y, up.x, -up.y};
+}
+
+/// One string on its way through the kit.
+struct ScalableRun {
+    FontObject& font;
+    FontContext context;
+    bool measureOnly;
+};
+
+int64_t GetGlyphAdvance(const FontObject& font, const CharBitmap& bitmap) {
+    const int rounding = font.familyMode == FamilyMode::k0 ? 0 : bitmap.unitsPerEm / 2;
+    return (int64_t{bitmap.escapement} * font.xMul + rounding) / bitmap.unitsPerEm;
+}
+
+KitStatus MakeChar(ScalableRun& run, int code, CharBitmap& bitmap) {
+    return run.measureOnly ? MeasureKitChar(code, bitmap)
+                           : MakeKitChar(code, bitmap, run.font.budget);
+}
+
+KitStatus MakeWidenedChar(ScalableRun& run, int code, int factor, CharBitmap& bitmap) {
+    if (factor == 1) return MakeChar(run, code, bitmap);
+    FontContext widened = run.context;
+    widened.style.xSize *= factor;
+    SetKitFont(widened);
+    MakeChar(run, code, bitmap);
+    return SetKitFont(run.context);
+}
+
+/// The kit has already turned the glyph. What of it lies left of the bitmap is cut off.
+void BlitChar(const FontObject& font, const CharBitmap& bitmap, Point pen) {
+    const Point origin = MovedPen(pen, font.rotation, 0, ScalableBaseline(font));
+    BlitClipped(*font.dst, bitmap.dots, origin.x + bitmap.xOrigin / kKitOriginUnitsPerDot,
+                origin.y - bitmap.yOrigin / kKitOriginUnitsPerDot, Rotation::k0, font.blitMode);
+}
+
+KitStatus RenderChar(ScalableRun& run, int code) {
+    FontObject& font = run.font;
+    const bool isLongHyphen =
+        code == '-' && font.fontType == FontType::kTypeface && font.familyMode == FamilyMode::k2;
+    const int factor = isLongHyphen ? kLongHyphenFactor : 1;
+    CharBitmap bitmap;
+    KitStatus status = MakeWidenedChar(run, code, factor, bitmap);
+    if (status == KitStatus::kInNoFont) status = MakeChar(run, ' ', bitmap);
+    if (!IsOk(status) && status != KitStatus::kNoPixels) return status;
+
+    // Which way the pen goes, as the glyph sees it.
+    const auto orientation = static_cast<Rotation>(
+        (360 - static_cast<int>(font.rotation) + static_cast<int>(font.direction)) % 360);
+    const bool sideBySide = orientation == Rotation::k0 || orientation == Rotation::k180;
+    const int64_t advance = sideBySide ? factor * GetGlyphAdvance(font, bitmap) : font.yMul;
+    font.outWidth = sideBySide ? LimitDots(font.outWidth + advance) : font.xMul;
+    font.outHeight = sideBySide ? font.yMul : LimitDots(font.outHeight + advance);
+    if (run.measureOnly) return KitStatus::kOk;
+
+    if (!font.budget.SpendOnBitmap(bitmap.dots.width, bitmap.dots.height)) {
+        return KitStatus::kTooLarge;
+    }
+    const Point next = MovedPen(font.pen, font.direction, advance);
+    BlitChar(font, bitmap, IsBackwards(orientation) ? next : font.pen);
+    font.pen = next;
+    return KitStatus::kOk;
+}
+
+bool RenderChars(ScalableRun& run, const CharMapRow& row, std::string_view text) {
+    const bool hasEscapes = run.font.familyMode == FamilyMode::k3 && run.font.escapes;
+    while (!text.empty()) {
+        if (hasEscapes && (text.starts_with(kBoldOn) || text.starts_with(kBoldOff))) {
+            GlyphStyle& style = run.context.style;
+            style.emboldenX = style.emboldenY = text.starts_with(kBoldOn) ? kEmboldening : 0;
+            if (!IsOk(SetKitFont(run.context))) return false;
+            text.remove_prefix(kBoldOn.size());
+            continue;
+        }
+        const auto [code, length] = DecodeChar(row, text);
+        const KitStatus status = RenderChar(run, code);
+        if (!IsOk(status) && status != KitStatus::kInNoFont) return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool StartFontKit() noexcept {
+    try {
+        int plugIn = 0;
+        return IsOk(InitKit()) && IsOk(ConfigureKit(kKitConfig)) && FundPools() &&
+               IsOk(SetKitSymbolSetTables({})) && IsOk(EnterKit()) &&
+               IsOk(OpenKitCollection(kTypefaceImage, typefaceCollection)) &&
+               IsOk(OpenKitCollection(kPlugInImage, plugIn)) &&
+               IsOk(SetKitPlugInCollection(plugIn));
+    } catch (const std::exception&) {  // A shortage of memory.
+        return false;
+    }
+}
+
+CmapPair ChooseCmap(std::string_view filePath) {
+    CmapList list;
+    if (!IsOk(QueryKitCmap(filePath, list)) || list.count == 0) return {};
+    const auto pairs = std::span(list.pairs).first(list.count);
+    if (std::ranges::count(pairs, kWindowsUnicode) > 0) return kWindowsUnicode;
+    const auto windows = std::ranges::find(pairs, kWindowsPlatform, &CmapPair::platformId);
+    return windows != pairs.end() ? *windows : pairs.front();
+}
+
+std::optional<FontContext> FillFontContext(const FontObject& font) {
+    FontContext context;
+    SetKitMemoryMode(font.fontType != FontType::kTrueType);
+    if (font.fontType == FontType::kTrueType) {
+        context.format = KitFormat::kTrueTypeFile;
+        context.filePath = font.name;
+        context.cmap = ChooseCmap(font.name);
+        if (context.cmap == CmapPair{}) return std::nullopt;
+        if (context.cmap != kWindowsUnicode) context.symbolSet = kSymbolSetOfCmap;
+    } else {
+        context.fontNumber = typefaceCollection << kCollectionIdShift;
+    }
+
+    // A dot narrower makes up for the advances, which family mode 0 rounds down.
+    const int xDots = font.familyMode == FamilyMode::k0 ? font.xMul - 1 : font.xMul;
+    context.style = {.xSize = xDots * kKitSizeUnitsPerDot,
+                     .ySize = font.yMul * kKitSizeUnitsPerDot,
+                     .matrix = MatrixOf(font.rotation)};
+    if (font.familyMode == FamilyMode::k3) {
+        if (font.bold) context.style.emboldenX = context.style.emboldenY = kEmboldening;
+        context.symbolSet = font.symbolSet;
+    }
+    return context;
+}
+
+bool RenderString(FontObject& font, bool measureOnly) {
+    font.outWidth = font.outHeight = 0;
+    const auto context = FillFontContext(font);
+    if (!context || !font.budget.Spend(kStringWork + kByteWork * std::ssize(font.text))) {
+        return false;
+    }
+    if (const KitStatus status = SetKitFont(*context); !IsOk(status)) {
+        return status == KitStatus::kNoSize;
+    }
+
+    ScalableRun run{font, *context, measureOnly};
+    const CharMapRow row = SelectCharMap(font, *context);
+    if (font.familyMode == FamilyMode::k2 || !NeedsReordering(row, font.text)) {
+        return RenderChars(run, row, font.text);
+    }
+    const auto visual = ReorderForDisplay(row, font.text, font.budget);
+    return visual && RenderChars(run, {CharMapKind::kBigEndian}, *visual);
+}
+
+}  // namespace orva
