@@ -78,7 +78,7 @@ std::vector<int> SpreadingPermutation(int count) {
 /// Successive bits go to different rows and columns, so that a blot harms no two neighbours.
 std::vector<Cell> SpreadingOrder(const DataArea& area) {
     const std::vector<int> turnOfRow = SpreadingPermutation(area.rows);
-    const int evenCount = (area.rows + 1) / 2;
+    const int evenCount = DivideRoundingUp(area.rows, 2);
     std::vector<Cell> firstPass(area.rows);
     for (int up = 0; up < area.rows; ++up) {
         firstPass[turnOfRow[up]] = {up, up < evenCount ? 2 * up : 2 * (up - evenCount) + 1};

@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 
+#include "core/bits.h"
+
 namespace orva {
 namespace {
 
@@ -35,7 +37,7 @@ auto FindCode(int eccType) {
 }
 
 int CountSteps(const ConvolutionalCode& code, int payloadBits) {
-    return (payloadBits + code.inputs - 1) / code.inputs + code.tailSteps;
+    return DivideRoundingUp(payloadBits, code.inputs) + code.tailSteps;
 }
 
 void AppendRepeated(BitWriter& stream, int value, int count) {

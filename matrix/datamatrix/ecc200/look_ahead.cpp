@@ -4,6 +4,9 @@
 #include <array>
 #include <optional>
 
+#include "core/ascii.h"
+#include "core/bits.h"
+
 namespace orva {
 namespace {
 
@@ -56,7 +59,7 @@ constexpr Costs EntryCosts(Ecc200Mode current) {
 }
 
 constexpr int WholeCodewords(int cost) {
-    return (cost + kCodeword - 1) / kCodeword * kCodeword;
+    return DivideRoundingUp(cost, kCodeword) * kCodeword;
 }
 
 void AddSymbol(Costs& total, Ecc200Symbol symbol) {

@@ -2,6 +2,7 @@
 #include "matrix/datamatrix/ecc200/modes.h"
 
 #include "core/ascii.h"
+#include "core/bits.h"
 
 namespace orva {
 namespace {
@@ -55,16 +56,15 @@ void PutEdifactGroup(Ecc200Encoder& encoder, int symbolCount) {
 
 /// The codewords that ASCII needs for `symbols`: exact up to kEdifactImpliedAscii.
 int EstimateAsciiCodewords(Ecc200Symbols symbols) {
-    int halves = 0;
+    int halves = 0;  // A digit takes half a codeword; anything else begins a new one.
     for (int i = 0; halves <= 2 * kEdifactImpliedAscii && symbols[i] != kEcc200End; ++i) {
         if (symbols[i] == kEcc200Eci) {
             const bool isShortAndLast = symbols[i + 2] == kEcc200End;
-            halves = isShortAndLast ? halves + 4 : 6;
-            break;
+            return isShortAndLast && halves == 0 ? 2 : kEdifactImpliedAscii + 1;
         }
         halves += IsDigit(symbols[i]) ? 1 : halves % 2 + (IsEcc200Extended(symbols[i]) ? 4 : 2);
     }
-    return (halves + 1) / 2;
+    return DivideRoundingUp(halves, 2);
 }
 
 void PutBase256Length(Ecc200Encoder& encoder, int length, bool endsData) {

@@ -42,6 +42,7 @@ struct Ecc200Encoder {
 void EncodeEcc200AsciiItem(Ecc200Encoder& encoder);
 
 // Each of these encodes one run, from its latch to its return to ASCII, and gives the next mode.
+// A run may turn out to take no symbol. It is counted all the same.
 Ecc200Mode EncodeAsciiMode(Ecc200Encoder& encoder);
 Ecc200Mode EncodeC40Mode(Ecc200Encoder& encoder);
 Ecc200Mode EncodeTextMode(Ecc200Encoder& encoder);

@@ -178,7 +178,7 @@ TEST(DataMatrix, ReadsBackWhenAChosenModeTakesNothing) {
     EXPECT_EQ(ReadEnlargedWithDmtx(Symbol(text).value()), text);
 
     // Base 256 is chosen at the FNC1, which it does not have.
-    const std::string bytes(20, '\xE9');
+    const std::string bytes = "AAAA1\351\351A\351\351\351A";
     EXPECT_EQ(Read(Symbol("123456~1" + bytes, {.escapeChar = '~'})), "123456\035" + bytes);
 }
 
