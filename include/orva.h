@@ -274,7 +274,7 @@ ORVA_API int ORVA_DMATRIX(uint8_t* buffer, uint32_t* width, uint32_t* height, in
  * symbolCount   1: a single symbol. 2 to 26: a set of that many, one module apart, with at least
  *               a character for each. A rune ignores it. 8 bits.
  * invert        Not 0: light modules on dark. 8 bits.
- * dataLength    The bytes of data, 1 to 32767. 16 bits.
+ * dataLength    The bytes of data, 1 to 32767.
  * data          Any bytes, NUL included; it needs no terminator.
  */
 ORVA_API int ORVA_AZTEC(uint8_t* buffer, uint32_t* width, uint32_t* height, int32_t moduleSize,

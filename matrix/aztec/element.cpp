@@ -43,14 +43,14 @@ int ORVA_AZTEC(uint8_t* buffer, uint32_t* width, uint32_t* height, int32_t modul
                int32_t sizeSelector, int32_t escapes, int32_t menu, int32_t symbolCount,
                int32_t invert, int32_t dataLength, const char* data) {
     using namespace orva;
-    if (Low16(dataLength) < 0) return kElementFailed;
+    if (dataLength < 0 || dataLength > INT16_MAX) return kElementFailed;
     AztecElement element{.moduleSize = Low16(moduleSize),
                          .sizeSelector = Low16(sizeSelector),
                          .escapes = UnsignedLow8(escapes) != 0,
                          .menu = UnsignedLow8(menu) != 0,
                          .symbolCount = UnsignedLow8(symbolCount),
                          .invert = UnsignedLow8(invert) != 0,
-                         .data = std::string_view(data, Low16(dataLength))};
+                         .data = std::string_view(data, dataLength)};
     const auto draw = [](AztecElement& placed) { return DrawAztec(placed, true); };
     return RenderElement(element, draw, {buffer, width, height});
 }

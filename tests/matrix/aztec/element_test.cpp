@@ -231,6 +231,8 @@ TEST(Aztec, ChecksItsArguments) {
     for (int length : {-1, 0, 0x8000})
         EXPECT_FALSE(Render(ORVA_AZTEC, 1, 0, 0, 0, 1, 0, length, ""));
 
+    const std::string tooLong(0x10003, 'A');
+    EXPECT_FALSE(Render(ORVA_AZTEC, 2, 0, 0, 0, 1, 0, 0x10003, tooLong.c_str()));
     EXPECT_EQ(Render(ORVA_AZTEC, 0x10002, 0x10000, 0x100, 0x100, 0x101, 0x100, 2, "\0330!"),
               Aztec({.data = "\0330"}).value());
 }
