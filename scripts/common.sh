@@ -44,3 +44,8 @@ build() {
 source_files() {
     git ls-files --cached --others --exclude-standard '*.c' '*.cpp' '*.h'
 }
+
+# The names of the functions that the public header declares, sorted.
+declared_functions() {
+    sed -En 's/^ORVA_API [^(]* (\w+)\(.*/\1/p' include/orva.h | sort
+}
