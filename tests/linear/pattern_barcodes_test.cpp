@@ -103,7 +103,7 @@ constexpr LineCase kLineCases[] = {
     {"25I", "123", "123"},
     {"25S", "123", "123"},
     {"93C", "A)B", "A)B"},
-    {"93", "A)B", "Ab", FamilyMode::k2},
+    {"93", "1A)B", "1Ab", FamilyMode::k2},
     {"93C", "TEST93", "TEST93+6", FamilyMode::k2},
     {"DPI", "1", "000000000016"},
     {"DPL", "1", "00000000000016"},
@@ -119,13 +119,14 @@ constexpr LineCase kLineCases[] = {
     {"CODE49", "Rows 12345", "Rows 12345"},
 };
 
+/// Of the bitmap fonts, family modes 1 to 3 have only the digit fonts.
 BarcodeParams ParamsFor(const LineCase& each) {
     return {.narrow = 1,
             .wide = 3,
             .height = 16,
             .readable = kReadableCentred,
             .variant = FindBarcodeType(each.type)->variant,
-            .font = "1",
+            .font = each.mode == FamilyMode::k0 ? "1" : "@0",
             .data = each.data,
             .familyMode = each.mode};
 }
@@ -145,6 +146,7 @@ TEST(PatternBarcodes, ShowTheirOwnTextAndTurnWithIt) {
             BarcodeParams bars = draw({&dst}, Rotation::k0, kNoReadableLine);
             bars.readable = kReadableRight;
             DrawHumanReadable(bars, each.line);
+            EXPECT_EQ(bars.outTextWidth > 0, !each.line.empty());
         });
         EXPECT_EQ(Drawn(200, 100, [&](BitmapDesc& dst) { draw({&dst}, Rotation::k0, 3); }),
                   expected);
@@ -170,6 +172,7 @@ TEST(PatternBarcodes, SizeFunctionsCountTheLineInFamilyMode3Only) {
             EXPECT_TRUE(type.sizeFunction(measured));
             EXPECT_EQ(measured.outWidth, drawn.outWidth) << each.type;
             EXPECT_EQ(measured.outHeight, drawn.outHeight) << each.type;
+            EXPECT_EQ(measured.outTextWidth, drawn.outTextWidth) << each.type;
         }
     }
 
