@@ -55,7 +55,6 @@ struct SymbolRecord {
     // Each encoder says what it reads in these.
     int option1 = -1;
     int option2 = 0;
-    int option3 = 928;
     InputMode inputMode = InputMode::kBytes;
 
     std::string text;       ///< For the human-readable line.
