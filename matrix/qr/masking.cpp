@@ -29,17 +29,25 @@ constexpr bool Inverts(int mask, int i, int j) {
 constexpr int kMasks = kQrMaskPatterns + 2;
 constexpr int kMaxStrips = 3;
 
-/// Every pattern repeats after so many rows.
+/// Every pattern repeats after so many rows, and after so many columns.
 constexpr int kPeriod = 12;
+constexpr int kColumnPeriod = 6;
+
+constexpr uint64_t PatternWord(int mask, int row, int firstColumn) {
+    uint64_t word = 0;
+    for (int j = 0; j < kColumnPeriod; ++j) word = word << 1 | Inverts(mask, row, firstColumn + j);
+    word <<= QrMatrix::kStripWidth - kColumnPeriod;
+    for (int done = kColumnPeriod; done < QrMatrix::kStripWidth; done *= 2) word |= word >> done;
+    return word;
+}
 
 /// The patterns as the words of a QrMatrix: by mask, strip and row.
 constexpr auto kPatterns = [] {
     std::array<std::array<std::array<uint64_t, kPeriod>, kMaxStrips>, kMasks> patterns{};
     for (int mask = 0; mask < kMasks; ++mask) {
-        for (int i = 0; i < kPeriod; ++i) {
-            for (int j = 0; j < kMaxStrips * QrMatrix::kStripWidth; ++j) {
-                uint64_t& word = patterns[mask][j / QrMatrix::kStripWidth][i];
-                word = word << 1 | Inverts(mask, i, j);
+        for (int strip = 0; strip < kMaxStrips; ++strip) {
+            for (int row = 0; row < kPeriod; ++row) {
+                patterns[mask][strip][row] = PatternWord(mask, row, strip * QrMatrix::kStripWidth);
             }
         }
     }
