@@ -25,7 +25,7 @@ extern const std::array<SingleByteTable, kSingleByteTableCount> kSingleByteTable
 
 // In code order, without the lead and trail bytes that a code page does not use.
 extern const std::array<uint16_t, 13952> kBig5Table;
-extern const std::array<uint16_t, 22528> kGbkTable;
+extern const std::array<uint16_t, 23268> kGbkTable;
 extern const std::array<uint16_t, 7328> kShiftJisTable;
 extern const std::array<uint16_t, 8384> kKoreanTable;
 

@@ -100,7 +100,7 @@ def big5_table():
 def gbk_table():
     trails = span(0x40, 0x7E), span(0x80, 0xFE)
     codes = (grid(span(0x81, 0xA0), *trails) + grid(span(0xA1, 0xA7), span(0xA1, 0xFE)) +
-             grid(span(0xA8, 0xFB), *trails))[:22528]
+             grid(span(0xA8, 0xFE), *trails))
     return table(codes, "gbk", SPACE, {})
 
 
