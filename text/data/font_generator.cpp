@@ -110,8 +110,8 @@ std::vector<Bytes> NumberedFonts(const ArtworkFace& small, const ArtworkFace& mo
     // Each design: cell width and height, baseline, em width and height.
     return {
         GlyphListFont(small, {8, 12, 10, 8, 14}, codes),
-        GlyphListFont(mono, {12, 20, 16, 20, 17}, codes),
-        GlyphListFont(mono, {16, 24, 19, 25, 21}, codes),
+        GlyphListFont(mono, {12, 20, 16, 21, 17}, codes),
+        GlyphListFont(mono, {16, 24, 19, 24, 21}, codes),
         GlyphListFont(mono, {24, 32, 26, 36, 27}, codes),
         GlyphListFont(mono, {32, 48, 38, 50, 41}, Codes(kListedCodes, kNotInFont5)),
         FixedCellFont(mono, {14, 19, 15, 22, 18}, kAscii),
