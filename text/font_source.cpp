@@ -1,7 +1,6 @@
 #include "text/font_source.h"
 
 #include <algorithm>
-#include <string>
 
 namespace orva {
 namespace {
@@ -15,17 +14,19 @@ constexpr int64_t kMaxFileSize = 256 << 20;
 }  // namespace
 
 std::optional<FontSource> FontSource::Open(std::string_view path) {
-    FontSource source;
-    for (int attempt = 0; attempt < kOpenAttempts && !source.file_; ++attempt) {
-        source.file_.reset(std::fopen(std::string(path).c_str(), "rb"));
+    auto file = std::make_unique<File>();
+    for (int attempt = 0; attempt < kOpenAttempts && file->handle < 0; ++attempt) {
+        file->handle = OpenKitFile(path, kKitOpenForReading);
     }
-    if (!source.file_) return std::nullopt;
+    if (file->handle < 0) return std::nullopt;
 
-    std::fseek(source.file_.get(), 0, SEEK_END);
-    const size_t size = std::clamp<int64_t>(std::ftell(source.file_.get()), 0, kMaxFileSize);
-    source.fileImage_ = std::make_unique_for_overwrite<uint8_t[]>(size);
-    source.image_ = {source.fileImage_.get(), size};
-    source.pageLoaded_.resize(size / kPageSize + 1);
+    const int64_t end = SeekKitFile(file->handle, 0, KitSeekOrigin::kEnd);
+    const size_t size = std::clamp<int64_t>(end, 0, kMaxFileSize);
+    file->image = std::make_unique_for_overwrite<uint8_t[]>(size);
+    file->pageLoaded.resize(size / kPageSize + 1);
+
+    FontSource source({file->image.get(), size});
+    source.file_ = std::move(file);
     return source;
 }
 
@@ -33,16 +34,15 @@ std::span<const uint8_t> FontSource::ReadFontFile(int64_t offset, int64_t count)
     const auto bytes = ReadFontMemory(offset, count);
     if (bytes.empty()) return {};
 
-    for (int page = static_cast<int>(offset / kPageSize); page * kPageSize < offset + count;
-         ++page) {
-        if (pageLoaded_[page]) continue;
-        const int start = page * kPageSize;
-        const size_t size = std::min<size_t>(kPageSize, image_.size() - start);
-        if (std::fseek(file_.get(), start, SEEK_SET) != 0 ||
-            std::fread(&fileImage_[start], 1, size, file_.get()) != size) {
+    for (int64_t page = offset / kPageSize; page * kPageSize < offset + count; ++page) {
+        if (file_->pageLoaded[page]) continue;
+        const int64_t start = page * kPageSize;
+        const std::span buffer(&file_->image[start], std::min<int64_t>(kPageSize, Size() - start));
+        if (SeekKitFile(file_->handle, start, KitSeekOrigin::kStart) < 0 ||
+            ReadKitFile(file_->handle, buffer) < 1) {
             return {};
         }
-        pageLoaded_[page] = true;
+        file_->pageLoaded[page] = true;
     }
     return bytes;
 }

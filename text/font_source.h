@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <span>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "text/font_format.h"
+#include "text/kit/files.h"
 
 namespace orva {
 
@@ -19,7 +19,7 @@ constexpr uint32_t FieldValue(std::span<const uint8_t> record, FontField field) 
     return value;
 }
 
-/// The bytes of a bitmap font: an image in memory, or a file that stays open while this lives.
+/// The bytes of a font: an image in memory, or a file that stays open while this lives.
 /// A file is outside input, so any offset and any count may be asked for.
 class FontSource {
 public:
@@ -30,6 +30,7 @@ public:
     static std::optional<FontSource> Open(std::string_view path);
 
     bool IsFile() const { return file_ != nullptr; }
+    int64_t Size() const { return std::ssize(image_); }
 
     /// `count` bytes that stay valid while the source lives; empty unless it has them all.
     std::span<const uint8_t> Read(int64_t offset, int64_t count) {
@@ -44,21 +45,23 @@ public:
     }
 
 private:
-    struct FileCloser {
-        void operator()(std::FILE* file) const { std::fclose(file); }
+    struct File {
+        KitFileHandle handle = kKitFileError;
+        std::unique_ptr<uint8_t[]> image;  ///< Filled a page at a time, as they are asked for.
+        std::vector<bool> pageLoaded;
+
+        ~File() { CloseKitFile(handle); }
     };
 
     std::span<const uint8_t> ReadFontMemory(int64_t offset, int64_t count) const {
-        if (offset < 0 || count < 1 || offset + count > std::ssize(image_)) return {};
+        if (offset < 0 || count < 1 || offset + count > Size()) return {};
         return image_.subspan(offset, count);
     }
 
     std::span<const uint8_t> ReadFontFile(int64_t offset, int64_t count);
 
     std::span<const uint8_t> image_;
-    std::unique_ptr<std::FILE, FileCloser> file_;
-    std::unique_ptr<uint8_t[]> fileImage_;  ///< Filled a page at a time, as they are asked for.
-    std::vector<bool> pageLoaded_;
+    std::unique_ptr<File> file_;
 };
 
 }  // namespace orva

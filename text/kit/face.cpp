@@ -1,6 +1,7 @@
 #include "text/kit/face.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <freetype/ftadvanc.h>
 #include <freetype/ftmodapi.h>
@@ -16,7 +17,7 @@ constexpr CmapPair kWindowsSymbol{kWindowsPlatform, 0};
 constexpr int kSymbolCodes = 0xF000;
 
 // For the budget. FreeType runs the bytecode of the few fonts that it knows as "tricky".
-constexpr int kLoadWork = 5'000;
+constexpr int kLoadWork = 10'000;
 constexpr int kTrickyLoadWork = 200'000;
 
 uint64_t openedFaces = 0;
@@ -33,9 +34,11 @@ bool IsInFont(FT_CharMap cmap) {
 /// FreeType's read callback. A count of 0 is a seek, for which 0 is success.
 FT_ULong ReadStream(FT_Stream stream, FT_ULong offset, FT_Byte* buffer, FT_ULong count) {
     if (count == 0) return offset > stream->size ? 1 : 0;
-    const KitFileHandle file = *static_cast<KitFileHandle*>(stream->descriptor.pointer);
-    if (offset >= stream->size || SeekKitFile(file, offset, KitSeekOrigin::kStart) < 0) return 0;
-    return ReadKitFile(file, {buffer, std::min(count, stream->size - offset)});
+    FontSource& file = *static_cast<FontSource*>(stream->descriptor.pointer);
+    if (offset >= stream->size) return 0;
+    const auto bytes = file.Read(offset, std::min(count, stream->size - offset));
+    std::ranges::copy(bytes, buffer);
+    return bytes.size();
 }
 
 }  // namespace
@@ -49,13 +52,13 @@ std::unique_ptr<KitFace> KitFace::OpenImage(FT_Library library, std::span<const 
 }
 
 std::unique_ptr<KitFace> KitFace::OpenFile(FT_Library library, std::string_view path) {
+    auto file = FontSource::Open(path);
+    if (!file) return nullptr;
+
     auto face = std::make_unique<KitFace>();
     face->path_ = path;
-    face->file_ = OpenKitFile(path, kKitOpenForReading);
-    const int64_t size = SeekKitFile(face->file_, 0, KitSeekOrigin::kEnd);
-    if (size < 1 || size > INT32_MAX) return nullptr;
-
-    face->stream_.size = size;
+    face->file_ = std::move(*file);
+    face->stream_.size = face->file_.Size();
     face->stream_.descriptor.pointer = &face->file_;
     face->stream_.read = ReadStream;
     const FT_Open_Args arguments{.flags = FT_OPEN_STREAM, .stream = &face->stream_};
@@ -64,7 +67,6 @@ std::unique_ptr<KitFace> KitFace::OpenFile(FT_Library library, std::string_view 
 
 KitFace::~KitFace() {
     if (face_) FT_Done_Face(face_);
-    CloseKitFile(file_);
 }
 
 bool KitFace::Open(FT_Library library, FT_Open_Args arguments) {

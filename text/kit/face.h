@@ -9,7 +9,7 @@
 
 #include <freetype/freetype.h>
 
-#include "text/kit/files.h"
+#include "text/font_source.h"
 #include "text/kit/records.h"
 #include "text/work_budget.h"
 
@@ -56,7 +56,7 @@ private:
 
     uint64_t serial_ = 0;
     std::string path_;
-    KitFileHandle file_ = kKitFileError;
+    FontSource file_;
     FT_StreamRec stream_{};
     FT_Face face_ = nullptr;
     CmapList cmaps_;

@@ -1,4 +1,4 @@
-// The file layer through which the kit reads font files.
+// The file layer through which every font file is read.
 #pragma once
 
 #include <cstdint>
