@@ -13,9 +13,6 @@
 namespace orva {
 namespace {
 
-/// What it takes to locate a character, for the budget.
-constexpr int kLocateWork = 20;
-
 /// The font's text as glyph codes. `storage` holds them when they differ from it.
 std::string_view GlyphCodes(const FontObject& font, std::string& storage) {
     if (font.fontType != FontType::kThai) return font.text;
@@ -147,12 +144,11 @@ Point FirstPen(const FontObject& font) {
 
 }  // namespace
 
-bool MeasureBitmapString(FontObject& font) {
+void MeasureBitmapString(FontObject& font) {
     font.outWidth = font.outHeight = 0;
     std::string storage;
     std::string_view text = GlyphCodes(font, storage);
-    if (!font.budget.Spend(kLocateWork * std::ssize(font.text))) return false;
-    if (text.empty()) return true;
+    if (text.empty()) return;
 
     const bool horizontal = IsHorizontalRun(font);
     const int64_t lineHeight = font.gap + int64_t{font.cellHeight} * font.yMul;
@@ -166,11 +162,10 @@ bool MeasureBitmapString(FontObject& font) {
     }
     font.outWidth = LimitDots(font.familyMode == FamilyMode::k2 ? width : width - font.gap);
     font.outHeight = LimitDots(height - font.gap);
-    return true;
 }
 
 bool DrawBitmapString(FontObject& font) {
-    if (!MeasureBitmapString(font)) return false;
+    MeasureBitmapString(font);
     if (!IsKnownRotation(font.direction)) return true;
     font.pen = FirstPen(font);
 

@@ -5,8 +5,8 @@
 
 namespace orva {
 
-/// Sets the font's outWidth and outHeight. False when its budget is spent.
-bool MeasureBitmapString(FontObject& font);
+/// Sets the font's outWidth and outHeight.
+void MeasureBitmapString(FontObject& font);
 
 /// Measures the text and draws it from the pen. A character without a glyph is left out. False,
 /// with the text unfinished, when the budget is spent or a glyph is larger than the canvas.

@@ -14,6 +14,9 @@ namespace {
 /// letter joins its neighbours across their marks, and Thai marks stack on their consonant.
 constexpr int kShapingReach = 6;
 
+/// What even an empty line takes, for the budget.
+constexpr int kLineWork = 20;
+
 /// The characters from `first` up to `end`. The next line starts at `next`.
 struct Line {
     int first = 0;
@@ -76,6 +79,7 @@ private:
     /// Adds characters while the line still has room for a hyphen after them. Only the last few
     /// are measured again for each, or a long line would take quadratic time.
     Line NextLine(int first) {
+        failed_ = failed_ || !typesetter_.Budget().Spend(kLineWork);
         int recent = first;
         int64_t widthBefore = 0;
         for (int i = first; i < CharCount(); ++i) {

@@ -30,10 +30,6 @@ constexpr std::string_view kBoldOff = "\\<FB->";
 /// In family mode 2 the built-in typeface's hyphen is this many times as wide.
 constexpr int kLongHyphenFactor = 3;
 
-// For the budget.
-constexpr int kStringWork = 100;
-constexpr int kByteWork = 25;
-
 constinit int typefaceCollection = 0;
 
 constexpr bool IsOk(KitStatus status) {
@@ -185,9 +181,7 @@ std::optional<FontContext> FillFontContext(const FontObject& font) {
 bool RenderString(FontObject& font, bool measureOnly) {
     font.outWidth = font.outHeight = 0;
     const auto context = FillFontContext(font);
-    if (!context || !font.budget.Spend(kStringWork + kByteWork * std::ssize(font.text))) {
-        return false;
-    }
+    if (!context) return false;
     if (const KitStatus status = SetKitFont(*context); !IsOk(status)) {
         return status == KitStatus::kNoSize;
     }

@@ -11,6 +11,10 @@
 namespace orva {
 namespace {
 
+// What it takes to go through a text, glyphs apart, for the budget.
+constexpr int kStringWork = 50;
+constexpr int kByteWork = 20;
+
 /// Only the fonts whose glyphs bring their own widths can do without a cell width.
 bool HasCells(const FontObject& font) {
     switch (font.fontType) {
@@ -30,7 +34,9 @@ bool RenderBitmapString(FontObject& font, bool measureOnly) {
     if (font.fontType == FontType::kThai) font.direction = font.rotation;
     font.charWidth = font.cellWidth;
     ClampMultipliers(font);
-    return measureOnly ? MeasureBitmapString(font) : DrawBitmapString(font);
+    if (!measureOnly) return DrawBitmapString(font);
+    MeasureBitmapString(font);
+    return true;
 }
 
 void ReportSize(const FontObject& font, TextRequest& request) {
@@ -76,6 +82,7 @@ std::vector<std::string_view> Typesetter::SplitIntoChars(std::string_view text) 
 }
 
 bool Typesetter::Render(TextRequest& request, bool measureOnly) {
+    if (!font_.budget.Spend(kStringWork + kByteWork * std::ssize(request.text))) return false;
     font_.text = request.text;
     font_.pen = {LimitDots(request.target.x), LimitDots(request.target.y)};
     const auto render = IsScalable(font_.fontType) ? RenderString : RenderBitmapString;

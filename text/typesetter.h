@@ -30,6 +30,8 @@ public:
     /// The text's characters, as this font reads them.
     std::vector<std::string_view> SplitIntoChars(std::string_view text);
 
+    WorkBudget& Budget() { return font_.budget; }
+
 private:
     bool Render(TextRequest& request, bool measureOnly);
 
