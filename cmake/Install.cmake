@@ -4,6 +4,7 @@ include(GNUInstallDirs)
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/orva)
 
 install(FILES include/orva.h TYPE INCLUDE)
+install(FILES NOTICES.md TYPE DOC)
 install(TARGETS orva EXPORT orva INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(EXPORT orva NAMESPACE orva:: FILE orvaConfig.cmake DESTINATION ${package_dir})
 
