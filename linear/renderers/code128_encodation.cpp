@@ -236,6 +236,10 @@ std::optional<Code128Message> ReadManualDialect(std::string_view data, bool gs1,
         } else if (data.front() == '!' || !writer.TakeData(data)) {
             return std::nullopt;
         }
+        // A reader spends a Shift on the very next codeword, even one that is no data.
+        if (function == kCode128Fnc1 || function == kCode128Fnc2 || function == kCode128Fnc3) {
+            writer.EndShift();
+        }
     }
     return writer.Finish();
 }

@@ -55,6 +55,11 @@ TEST(Code128, ReadsBackThroughTheExport) {
     EXPECT_EQ(Read("128M", "!103A\t!098b!0991234!100c"), "A\tb1234c");
 }
 
+TEST(Code128, AFunctionCharacterUsesUpAShift) {
+    EXPECT_EQ(Read("128M", "abc!098!102d"), "abc\035d");
+    EXPECT_FALSE(Barcode("128M", "abc!098!102\t")) << "The tab would scan as an i.";
+}
+
 TEST(Code128, TakesExactly128Bytes) {
     const std::string tabs(128, '\t');
     EXPECT_EQ(Read("128", tabs), tabs);
