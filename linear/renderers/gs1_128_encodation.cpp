@@ -173,8 +173,10 @@ int CountGs1Digits(FamilyMode mode, std::string_view data) {
 
 std::string FormatGs1_128Line(const BarcodeParams& params, std::string_view text) {
     if (params.familyMode == FamilyMode::k2) return std::string(text);
-    if (params.familyMode == FamilyMode::k1 && params.variant == kCode128CheckedDigits) {
-        return GroupContainerCode(text);
+    if (params.variant == kCode128CheckedDigits) {
+        if (params.familyMode == FamilyMode::k1) return GroupContainerCode(text);
+        // The check digit is shown only where the data has a place for it.
+        text = text.substr(0, params.data.size());
     }
     if (text.find(kFieldMarker) != text.npos) return BracketIdentifiers(text);
 
