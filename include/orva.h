@@ -95,7 +95,7 @@ ORVA_API int ORVA_BLOCK(uint8_t* buffer, int32_t width, int32_t height, const ch
 /* ---- Linear barcodes ---- */
 
 /* Draws a linear barcode, with its human-readable line if one is asked for. Check digits are always
- * computed, and types of a fixed length pad short data. docs/barcodes.md describes each type.
+ * computed. docs/barcodes.md describes each type, and says which ones pad short data.
  *
  * type       One of these keywords, in capitals:
  *              "128" "128M" "EAN128" "EAN128M" "EAN14"     Code 128 and GS1-128
