@@ -38,8 +38,9 @@ constexpr bool IsOk(KitStatus status) {
 
 bool FundPools() {
     return std::ranges::all_of(kPoolSizes, [](const auto& poolAndSize) {
-        const auto [pool, size] = poolAndSize;
-        return IsOk(FundKitPool({pool, size, std::make_unique_for_overwrite<std::byte[]>(size)}));
+        KitPoolEntry entry{.pool = poolAndSize.first, .size = poolAndSize.second};
+        entry.memory = std::make_unique_for_overwrite<std::byte[]>(entry.size);
+        return IsOk(FundKitPool(std::move(entry)));
     });
 }
 

@@ -11,7 +11,9 @@ namespace orva {
 std::string NormalizeEan13Digits(std::string_view data, size_t count);
 
 /// UPC-A has the same rule.
-inline constexpr auto& NormalizeUpcaDigits = NormalizeEan13Digits;
+inline std::string NormalizeUpcaDigits(std::string_view data, size_t count) {
+    return NormalizeEan13Digits(data, count);
+}
 
 /// The same, except that long data loses its last character, as a check digit, and is cut on the
 /// left.

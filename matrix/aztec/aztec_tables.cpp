@@ -35,7 +35,7 @@ constexpr AztecCodeTable MakeCodeTable() {
     for (auto [mode, code, characters] : kCodeRanges) {
         for (char c : characters) table[Byte(c)][mode] = {1, {code++}};
     }
-    for (uint8_t pair = 0; pair < kAztecPairs.size(); ++pair) {
+    for (int pair = 0; pair < std::ssize(kAztecPairs); ++pair) {
         auto& codes = table[kAztecFirstPair + pair];
         for (int mode = 0; mode < kAztecModeCount; ++mode) {
             const AztecCodes first = table[Byte(kAztecPairs[pair][0])][mode];

@@ -44,7 +44,7 @@ constexpr MaxiValueTable MakeValueTable() {
     MaxiValueTable table{};
     for (auto& values : table) values.fill(kNotInMaxiSet);
     for (int set = 0; set < kMaxiSetCount; ++set) {
-        for (uint8_t value = 0; value < kCodeSets[set].size(); ++value) {
+        for (size_t value = 0; value < kCodeSets[set].size(); ++value) {
             if (const int byte = kCodeSets[set][value]; byte != kFn) table[byte][set] = value;
         }
     }

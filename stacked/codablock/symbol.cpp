@@ -36,7 +36,7 @@ float EstimateSlots(std::string_view data) {
 int ChooseColumns(std::string_view data) {
     constexpr double kColumnsPerRow = 1.45;
     const float slots = EstimateSlots(data);
-    const int rows = std::clamp(static_cast<int>(std::sqrt(slots / kColumnsPerRow) + 0.5),
+    const int rows = std::clamp(static_cast<int>(std::lround(std::sqrt(slots / kColumnsPerRow))),
                                 kMinCodablockRows, kMaxCodablockRows);
     return std::max(static_cast<int>(slots / static_cast<float>(rows)), kMinColumns);
 }

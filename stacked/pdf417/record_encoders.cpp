@@ -69,8 +69,9 @@ const MicroPdfSize* AutomaticSize(int count) {
 /// `count` is that of the data and error correction codewords.
 int ChoosePdfColumns(int requested, int count) {
     constexpr double kRowsPerColumn = 3;
-    const int columns = requested > 0 ? std::min(requested, kMaxPdfColumns)
-                                      : static_cast<int>(0.5 + std::sqrt(count / kRowsPerColumn));
+    const int columns = requested > 0
+                            ? std::min(requested, kMaxPdfColumns)
+                            : static_cast<int>(std::lround(std::sqrt(count / kRowsPerColumn)));
     return count / columns > kMaxPdfRows ? columns + 1 : columns;
 }
 

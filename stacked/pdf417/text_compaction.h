@@ -28,7 +28,7 @@ inline constexpr std::array<PdfTextChar, 256> kPdfTextChars = [] {
     constexpr uint8_t kSpaceValue = 26;
     std::array<PdfTextChar, 256> table{};
     const auto add = [&table](PdfSubMode subMode, std::string_view characters) {
-        for (uint8_t value = 0; value < characters.size(); ++value) {
+        for (size_t value = 0; value < characters.size(); ++value) {
             PdfTextChar& entry = table[Byte(characters[value])];
             entry.subModes |= subMode;
             entry.value = value;
