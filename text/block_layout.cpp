@@ -1,6 +1,7 @@
 #include "text/block_layout.h"
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -40,11 +41,7 @@ public:
     bool Run() {
         if (!typesetter_.Load(request_)) return false;
         chars_ = typesetter_.SplitIntoChars(block_.text);
-        while (block_.fit && std::max(request_.xMul, request_.yMul) >= 2 && !failed_ && !Fits()) {
-            request_.xMul = std::max(request_.xMul - 1, 1.0F);
-            request_.yMul = std::max(request_.yMul - 1, 1.0F);
-            typesetter_.Resize(request_);
-        }
+        if (block_.fit) ShrinkToFit();
         DrawLines();
         return !failed_;
     }
@@ -126,6 +123,34 @@ private:
             if (line.next < CharCount() && !StepDown(top, lineHeight)) return false;
         }
         return true;
+    }
+
+    /// Lowers both multipliers by `steps`, to no less than 1.
+    void Shrink(int steps) {
+        request_.xMul = static_cast<float>(std::max(block_.xMul, steps + 1) - steps);
+        request_.yMul = static_cast<float>(std::max(block_.yMul, steps + 1) - steps);
+        typesetter_.Resize(request_);
+    }
+
+    void ShrinkToFit() {
+        const int lastStep = std::max({block_.xMul, block_.yMul, 1}) - 1;
+        if (lastStep == 0 || Fits()) return;
+
+        // While there is room for just one line, a text that fits also fits at any smaller size,
+        // so those sizes need not be tried one by one. With more lines that no longer holds.
+        int steps = 1;
+        for (int end = lastStep; steps < end;) {
+            const int middle = std::midpoint(steps, end);
+            Shrink(middle);
+            int64_t top = 0;
+            if (StepDown(top, LineHeight()) || Fits()) {
+                end = middle;
+            } else {
+                steps = middle + 1;
+            }
+        }
+        Shrink(steps);
+        while (steps < lastStep && !failed_ && !Fits()) Shrink(++steps);
     }
 
     void DrawLines() {

@@ -96,6 +96,8 @@ TEST(Block, FitTakesTheFirstSizeAtWhichTheTextFits) {
     EXPECT_TRUE(fitted(200, 500, "ABCDEF", 2));  // Smaller rather than hyphenated.
     EXPECT_TRUE(fitted(60, 20, "ABCDEF GH IJ", 1));
 
+    EXPECT_TRUE(fitted(40, 120, "AB", 3));  // Not 2, where the word would be hyphenated.
+
     const Block scalable{.width = 300, .height = 66, .font = "0", .size = 30000, .fit = 1};
     EXPECT_EQ(scalable.Draw("a\nb"),
               (Block{.width = 300, .height = 66, .font = "0", .size = 12}.With({"a", "b"})));
@@ -170,8 +172,8 @@ TEST(Block, FailsForAFontThatCannotBeReadAndForWhatIsBeyondReason) {
 
     // No size makes it fit, and each is tried on the whole of a long line.
     const TemporaryFile flat("flat", HeaderBytes({.height = 0}));
-    const Block slow{.font = flat.Path(), .size = 30000, .lineSpacing = 200, .fit = 1};
-    EXPECT_FALSE(slow.Draw(std::string(60000, 'W') + "\nW"));
+    const Block slow{.font = flat.Path(), .size = 30000, .lineSpacing = 60, .fit = 1};
+    EXPECT_FALSE(slow.Draw(std::string(60000, 'W') + "\nW\nW"));
 }
 
 TEST(LayoutTextBlock, TurnsAboutItsTarget) {
