@@ -31,9 +31,11 @@ struct CharAdvance {
 };
 
 CharAdvance GetCharAdvance(std::string_view text, FontObject& font) {
-    const int length = LocateChar(text, font).length;
-    const int width = font.fontType == FontType::kThai ? font.thaiAdvance : font.charWidth;
-    return {font.gap + int64_t{width} * font.xMul, length};
+    const LocatedGlyph glyph = LocateChar(text, font);
+    const int width = font.fontType == FontType::kThai ? font.thaiAdvance
+                      : glyph.halfOfFullCell           ? font.charWidth / 2
+                                                       : font.charWidth;
+    return {font.gap + int64_t{width} * font.xMul, glyph.length};
 }
 
 // ---- One glyph ----
@@ -45,17 +47,16 @@ struct StoredGlyph {
 };
 
 /// Without `dots.bits` when the glyph lies outside the font.
-StoredGlyph ReadGlyph(FontObject& font, const LocatedGlyph& located) {
-    const int width = located.halfOfFullCell ? font.cellWidth : font.charWidth;
-    StoredGlyph glyph{{nullptr, width, font.cellHeight, BytesFor(width)}};
+StoredGlyph ReadGlyph(FontObject& font, int64_t offset) {
+    StoredGlyph glyph{{nullptr, font.charWidth, font.cellHeight, BytesFor(font.charWidth)}};
     if (font.fontType == FontType::kRecords && !font.storedRotated) {
         glyph.dots.stride = std::max(glyph.dots.stride, font.bytesPerRow);
     } else if (font.fontType == FontType::kRecords && font.familyMode == FamilyMode::k1) {
         glyph = {{nullptr, font.cellHeight, font.bytesPerRow, BytesFor(font.cellHeight)}, true};
     }
-    if (located.offset != 0 && font.charWidth != 0) {
+    if (offset != 0 && font.charWidth != 0) {
         const int64_t size = int64_t{glyph.dots.stride} * glyph.dots.height;
-        glyph.dots.bits = font.source.Read(located.offset, size).data();
+        glyph.dots.bits = font.source.Read(offset, size).data();
     }
     return glyph;
 }
@@ -119,6 +120,12 @@ void DrawCharGlyph(const StoredGlyph& glyph, FontObject& font) {
     font.pen = MovedPen(font.pen, font.direction, step + font.gap);
 }
 
+/// Draws a half-width character's whole cell.
+void DrawDbcsGlyph(const StoredGlyph& glyph, FontObject& font) {
+    font.charWidth /= 2;
+    DrawCharGlyph(glyph, font);
+}
+
 /// A mark reaches back over the character before it, and does not advance.
 void DrawThaiGlyph(const StoredGlyph& glyph, FontObject& font) {
     const int shift = font.thaiBackShift - (IsBackwards(font.direction) ? font.charWidth : 0);
@@ -173,11 +180,13 @@ bool DrawBitmapString(FontObject& font) {
     for (std::string_view text = GlyphCodes(font, storage); !text.empty();) {
         const LocatedGlyph located = LocateChar(text, font);
         text.remove_prefix(located.length);
-        const StoredGlyph glyph = ReadGlyph(font, located);
+        const StoredGlyph glyph = ReadGlyph(font, located.offset);
         if (!glyph.dots.bits) continue;
         if (!CanAfford(glyph, font)) return false;
         if (font.fontType == FontType::kThai) {
             DrawThaiGlyph(glyph, font);
+        } else if (located.halfOfFullCell) {
+            DrawDbcsGlyph(glyph, font);
         } else {
             DrawCharGlyph(glyph, font);
         }

@@ -258,9 +258,7 @@ LocatedGlyph LocateFullCellDbcsGlyph(std::string_view text, FontObject& font) {
         case Flavour::kShiftJis:
         case Flavour::kShiftJisAlias: {
             const GlyphIndex glyph = IndexSjisFullGlyph(text);
-            const int64_t offset = CellAt(font, font.glyphTable, glyph).offset;
-            if (glyph.halfWidth) font.charWidth /= 2;
-            return {offset, glyph.length, glyph.halfWidth};
+            return {CellAt(font, font.glyphTable, glyph).offset, glyph.length, glyph.halfWidth};
         }
         default: return {0, DecodeBigEndian(text).length};
     }

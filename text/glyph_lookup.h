@@ -12,7 +12,7 @@ namespace orva {
 struct LocatedGlyph {
     int64_t offset = 0;  ///< Of its rows, which may yet lie outside the font; 0 for no glyph.
     int length = 1;      ///< The bytes that the character takes.
-    bool halfOfFullCell = false;  ///< A half-width character that is stored in a full cell.
+    bool halfOfFullCell = false;  ///< The character advances by only half its charWidth.
 };
 
 /// For the fixed and listed cells of 'B' fonts, and ".BF1".

@@ -1,7 +1,6 @@
 #include "text/data/glyph_artwork.h"
 
 #include <algorithm>
-#include <climits>
 #include <stdexcept>
 
 #include <freetype/freetype.h>

@@ -17,7 +17,7 @@ struct CellDesign {
     int height;
     int baseline;  ///< Rows above it.
     int emWidth;   ///< Not used with a bitmap face.
-    int emHeight;  ///< With a bitmap face, the strike; rows beyond `height` are squeezed out.
+    int emHeight;  ///< With a bitmap face, the strike: `height`, or two rows more to squeeze out.
 };
 
 /// An open face. Every failure throws std::runtime_error.

@@ -12,7 +12,7 @@ namespace orva {
 
 enum class KitStatus : uint16_t {
     kOk = 0,
-    kOutOfOrder = 1,  ///< A step that must come first is missing.
+    kOutOfOrder = 1,  ///< A step that must come first is missing or failed.
     kBadArgument = 2,
     kBadFont = 3,
     kNoSize = 4,    ///< The font is there, but its size is not positive.
