@@ -99,8 +99,9 @@ bool DrawTlc39(Tlc39Element& element) {
                          .familyMode = element.textFamily,
                          .blitMode = element.blitMode};
     SymbolRecord flag = CreateSymbol(Symbology::kCode39, element.narrow, element.wide);
-    if (ExpandPattern(flag, kCode39Patterns[kLinkageFlag]) != kEncoded || !DrawCode39(linear))
+    if (ExpandPattern(flag, kCode39Patterns[kLinkageFlag]) != kEncoded || !DrawCode39(linear)) {
         return false;
+    }
 
     const int flagLeft = linear.outWidth + layout->characterWidth / 2;
     if (!SetOutSize(element, *layout, flagLeft + layout->characterWidth)) return false;

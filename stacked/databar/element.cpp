@@ -70,8 +70,9 @@ bool BuildElement(DataBarElement& element, Bitmap* symbol) {
 
 DataBarErrorFlag ValidateAndBuildDataBar(DataBarParams& params) {
     const auto entry = std::ranges::find(kDataBarTypes, params.type, &DataBarTypeEntry::type);
-    if (entry == kDataBarTypes.end() || !ParamsAreInRange(params))
+    if (entry == kDataBarTypes.end() || !ParamsAreInRange(params)) {
         return DataBarErrorFlag::kFailure;
+    }
     return entry->build(params);
 }
 

@@ -92,8 +92,9 @@ bool TryWeightAndDateMethod(Gs1EncoderState& state, int ai, int weight, std::str
     if (!rest.empty()) {
         dateAi = std::ranges::find(kDateAis, rest.substr(0, kAiLength));
         date = EncodeGs1DateValue(rest);
-        if (dateAi == kDateAis.end() || !date || rest.size() > kAiLength + kDateLength)
+        if (dateAi == kDateAis.end() || !date || rest.size() > kAiLength + kDateLength) {
             return false;
+        }
     }
     PutGs1FieldBits(state, {0b0111, 4});
     PutGs1FieldBits(state, {static_cast<int>(dateAi - kDateAis.begin()), 2});

@@ -40,7 +40,7 @@ struct DataBarParams {
 
 /// A builder's result. Every builder takes parameters that are within their ranges, and either
 /// refuses the data or sets the size and fills the bitmap.
-enum class [[nodiscard]] DataBarErrorFlag{kNoFailure, kFailure};
+enum class DataBarErrorFlag { kNoFailure, kFailure };
 
 /// The data before and after the first '|'.
 struct DataBarParts {

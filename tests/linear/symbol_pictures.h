@@ -12,8 +12,9 @@ namespace orva {
 inline std::string Picture(const SymbolRecord& record) {
     std::string picture;
     for (int row = 0; row < record.rows; ++row) {
-        for (int x = 0; x < record.width; ++x)
+        for (int x = 0; x < record.width; ++x) {
             picture += GetSymbolModule(record, row, x) ? '#' : '.';
+        }
         picture += '\n';
     }
     return picture;

@@ -47,8 +47,9 @@ TEST(BuiltInFonts, NumberedFontsHaveTheirCellsAndCharacters) {
         EXPECT_EQ(inked, characters - spaces) << font;
 
         const int baseline = InkBottom(*Text(font, "H"));
-        for (char c : std::string("AEZ12xmz"))
+        for (char c : std::string("AEZ12xmz")) {
             EXPECT_EQ(InkBottom(*Text(font, {c})), baseline) << c;
+        }
         EXPECT_GT(InkBottom(*Text(font, "g")), baseline + 1) << font;
     }
 }
@@ -63,8 +64,9 @@ TEST(BuiltInFonts, DigitsStayClearOfTheBarsAndWithinWhatABarcodeShows) {
         EXPECT_GE(2 * InkBounds(digits).y, module) << font;
         EXPECT_LE(InkBottom(digits), std::min(8 * module + 8, 10 * module - 1)) << font;
         std::set<std::string> pictures;
-        for (char digit = '0'; digit <= '9'; ++digit)
+        for (char digit = '0'; digit <= '9'; ++digit) {
             pictures.insert(Picture(*Text(font, {digit})));
+        }
         EXPECT_EQ(pictures.size(), 10U);
         EXPECT_EQ(Text(font, "12-3"), Text(font, "1203"));
     }

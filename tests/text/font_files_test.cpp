@@ -56,8 +56,9 @@ TEST(FontFiles, WhatIsNoFontFails) {
         {"mode-2-only.FNT", "\0"s + cells},
     };
     for (const auto& [name, bytes] : files) EXPECT_FALSE(TextInFile(name, bytes, "a")) << name;
-    for (const char* name : {"", "9", "@", "absent.TTF", "."})
+    for (const char* name : {"", "9", "@", "absent.TTF", "."}) {
         EXPECT_FALSE(Text(name, "a")) << name;
+    }
 }
 
 TEST(FontFiles, ACharacterWithoutAGlyphIsMeasuredButLeavesThePenAlone) {

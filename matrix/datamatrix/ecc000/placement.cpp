@@ -113,8 +113,9 @@ std::vector<Cell> RingOrder(const DataArea& area) {
 
 void ExchangeModules(ModuleMatrix& matrix, Module a, Module b) {
     const ModuleSource source = SelectSourceMatrix(matrix);
-    if (GetMatrixModule(source, a.row, a.column) == GetMatrixModule(source, b.row, b.column))
+    if (GetMatrixModule(source, a.row, a.column) == GetMatrixModule(source, b.row, b.column)) {
         return;
+    }
     for (const auto [row, column] : {a, b}) {
         WriteMatrixModule(SelectMatrix(matrix), row, column, ModuleWrite::kInvert);
     }

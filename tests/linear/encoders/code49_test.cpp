@@ -21,8 +21,9 @@ std::vector<int> ReadWords(const SymbolRecord& record) {
         const int start = 2 + 16 * (i % 4);
         uint32_t widths = 1;
         for (int x = start + 1; x < start + 16; ++x) {
-            if (GetSymbolModule(record, i / 4, x) != GetSymbolModule(record, i / 4, x - 1))
+            if (GetSymbolModule(record, i / 4, x) != GetSymbolModule(record, i / 4, x - 1)) {
                 widths *= 10;
+            }
             ++widths;
         }
         const bool even = i / 4 == record.rows - 1 || kParities[i] == 'E';

@@ -228,8 +228,9 @@ TEST(Aztec, ChecksItsArguments) {
         EXPECT_FALSE(Aztec({.data = std::string(99, 'A'), .symbolCount = count})) << count;
     }
     for (int moduleSize : {-1, 0, 667}) EXPECT_FALSE(Aztec({.data = "A"}, moduleSize));
-    for (int length : {-1, 0, 0x8000})
+    for (int length : {-1, 0, 0x8000}) {
         EXPECT_FALSE(Render(ORVA_AZTEC, 1, 0, 0, 0, 1, 0, length, ""));
+    }
 
     const std::string tooLong(0x10003, 'A');
     EXPECT_FALSE(Render(ORVA_AZTEC, 2, 0, 0, 0, 1, 0, 0x10003, tooLong.c_str()));
