@@ -1,15 +1,16 @@
 // Feeds the exports arbitrary arguments. Numbers come off the end of an input; the rest is the
 // data.
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -51,8 +52,9 @@ void CheckCall(const std::function<int(uint8_t*, uint32_t*, uint32_t*)>& call) {
     const size_t size = result == 0 ? size_t{height} * ((width + 7) / 8) : 0;
     std::vector<uint8_t> exact(size);
     Require(call(exact.data(), nullptr, nullptr) == result, "a call repeats its result");
-    Require(std::equal(exact.begin(), exact.end(), roomy.begin()), "a call repeats its dots");
-    std::fill_n(roomy.begin(), size, 0);
+    Require(size == 0 || std::memcmp(exact.data(), roomy.data(), size) == 0,
+            "a call repeats its dots");
+    std::memset(roomy.data(), 0, size);
 }
 
 /// Mostly small, so that the encoders are reached, but any value can come.

@@ -72,6 +72,10 @@ TEST(ElementFrame, NoDotSurvivesIntoTheNextElement) {
     }
 }
 
+TEST(Library, ReportsItsVersion) {
+    EXPECT_STREQ(GetVerInfo(), "1.03");
+}
+
 TEST(Library, KeepsTheLastValidResolution) {
     EXPECT_EQ(Resolution(), 203);
     for (auto [selector, dpi] : {std::pair{1, 300}, {7, 300}, {2, 600}, {-1, 600}, {0, 203}}) {

@@ -63,6 +63,13 @@ TEST(DrawRoundedBox, JoinsFourArcsWithStraightSides) {
               ".................\n");
 }
 
+TEST(DrawRoundedBox, GoesOnInwardsWhenThickerThanItsRadius) {
+    const Bitmap drawn = Drawn(30, 24, [](BitmapDesc& dst) {
+        DrawRoundedBox({{&dst, 0, 0}, 30, 24, 7, 4});
+    });
+    EXPECT_EQ(Picture(Cropped(drawn, {0, 12, 30, 1})), "#######................#######\n");
+}
+
 TEST(DrawThickLine, LaysASpanAtEveryStep) {
     const Bitmap drawn = Drawn(12, 4, [](BitmapDesc& dst) {
         constexpr LineOrientation kPerRow = LineOrientation::kSpanPerRow;
