@@ -25,6 +25,11 @@ void CombineRows(BitmapDesc dst, Rect area, BitmapView src, Point from) {
     const std::array first = {inside(span.first), inside(span.first + 1)};
     const std::array last = {inside(span.last), inside(span.last + 1)};
 
+    // The bytes between the two ends go a word at a time; the last word overlaps the one before.
+    const int inner = span.last - span.first - 1;
+    const int lastWord = span.last - 8;
+    const uint64_t lastWordMask = ~uint64_t{0} >> 8 * (-inner & 7);
+
     for (int row = 0; row < area.height; ++row) {
         uint8_t* out = dst.Row(area.y + row);
         const uint8_t* in = src.Row(from.y + row);
@@ -32,14 +37,20 @@ void CombineRows(BitmapDesc dst, Rect area, BitmapView src, Point from) {
             const uint8_t dots = (in[pair[0]] << 8 | in[pair[1]]) << shift >> 8;
             out[i] = CombineDots(kMode, out[i], dots, mask);
         };
-
-        combineByte(span.first, first, span.firstMask);
-        int i = span.first + 1;
-        for (; i + 8 <= span.last; i += 8) {
+        const auto combineWord = [&](int i, uint64_t mask) {
             const uint64_t dots = LoadWord(in + i + lead) << shift | in[i + lead + 8] << shift >> 8;
-            StoreWord(out + i, CombineDots(kMode, LoadWord(out + i), dots, ~uint64_t{0}));
+            StoreWord(out + i, CombineDots(kMode, LoadWord(out + i), dots, mask));
+        };
+
+        if (inner < 8) {
+            for (int i = span.first + 1; i < span.last; ++i) {
+                combineByte(i, {i + lead, i + lead + 1}, 0xFF);
+            }
+        } else {
+            for (int i = span.first + 1; i < lastWord; i += 8) combineWord(i, ~uint64_t{0});
+            combineWord(lastWord, lastWordMask);
         }
-        for (; i < span.last; ++i) combineByte(i, {i + lead, i + lead + 1}, 0xFF);
+        combineByte(span.first, first, span.firstMask);
         if (span.last > span.first) combineByte(span.last, last, span.lastMask);
     }
 }
