@@ -237,9 +237,8 @@ std::optional<Code128Message> ReadManualDialect(std::string_view data, bool gs1,
             return std::nullopt;
         }
         // A reader spends a Shift on the very next codeword, even one that is no data.
-        if (function == kCode128Fnc1 || function == kCode128Fnc2 || function == kCode128Fnc3) {
-            writer.EndShift();
-        }
+        constexpr std::array kFncValues = {kCode128Fnc1, kCode128Fnc2, kCode128Fnc3};
+        if (function && std::ranges::count(kFncValues, *function) > 0) writer.EndShift();
     }
     return writer.Finish();
 }
