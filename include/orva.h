@@ -265,7 +265,7 @@ ORVA_API int ORVA_DMATRIX(uint8_t* buffer, uint32_t* width, uint32_t* height, in
  * sizeSelector  0: the smallest symbol with about 23% error correction.
  *               1 to 99: the smallest with that percentage.
  *               101 to 104: compact, 1 to 4 layers. 201 to 232: full-range, 1 to 32 layers.
- *               300: the rune for the decimal number that the data must begin with, modulo 256.
+ *               300: the rune for the data, which must be a decimal number from 0 to 255.
  *               16 bits.
  * escapes       Not 0: in the data, ESC, a digit n from 0 to 7 and n more digits are FLG(n), and
  *               fail if the digits are missing; ESC ESC is one ESC. FLG(0) is FNC1. 8 bits.

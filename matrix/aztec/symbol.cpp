@@ -206,15 +206,18 @@ States EncodeMessage(AztecOptions options) {
     return states;
 }
 
-/// A rune is a mode message alone, with every other bit inverted to tell it from a symbol's.
+/// A rune is a mode message alone, with every other bit inverted to tell it from a symbol's. Its
+/// data is a number below 256 in decimal; with anything more it would read back as other data.
 States EncodeRune(const AztecOptions& options) {
     constexpr int kRuneCount = 256;
     constexpr uint16_t kRuneMask = 0b1010;
 
-    const std::string_view digits = options.data.substr(0, CountLeadingDigits(options.data));
-    if (digits.empty() || options.menu) return {};
+    if (options.data.empty() || !AllDigits(options.data) || options.menu) return {};
     int value = 0;
-    for (char digit : digits) value = (value * 10 + DigitValue(digit)) % kRuneCount;
+    for (char digit : options.data) {
+        value = value * 10 + DigitValue(digit);
+        if (value >= kRuneCount) return {};
+    }
 
     AztecState rune;
     rune.modeMessage = ModeMessage(FormatOf(rune.size), value);
@@ -224,14 +227,14 @@ States EncodeRune(const AztecOptions& options) {
 
 }  // namespace
 
-std::optional<Bitmap> BuildAztecSymbol(const AztecOptions& options, bool draw) {
+std::optional<AztecSymbol> BuildAztecSymbol(const AztecOptions& options, bool draw) {
     const States states =
         options.sizeSelector == kAztecRune ? EncodeRune(options) : EncodeMessage(options);
     if (states.empty()) return std::nullopt;
 
     const int count = static_cast<int>(states.size());
     const int side = states.front().size.Side();
-    Bitmap modules(count * (side + 1) - 1, side);
+    AztecSymbol modules(count * (side + 1) - 1, side);
     if (!draw) return modules;
 
     for (int i = 0; i < count; ++i) PlaceAztecMatrix(states[i], modules, i * (side + 1));

@@ -194,8 +194,12 @@ TEST(AztecRune, IsAModeMessageAlone) {
               "##.......##\n"
               ".##########\n"
               "..#..#.....\n");
-    EXPECT_EQ(rune("281st"), rune("25"));
-    EXPECT_FALSE(rune("-1"));
+    EXPECT_EQ(rune("0025"), rune("25"));
+    EXPECT_TRUE(rune("0"));
+    EXPECT_TRUE(rune("255"));
+    for (std::string_view other : {"", "256", "281", "25st", "2 5", "-1"}) {
+        EXPECT_FALSE(rune(other)) << other;
+    }
     EXPECT_FALSE(Aztec({.data = "1", .sizeSelector = kAztecRune, .menu = true}));
 }
 
