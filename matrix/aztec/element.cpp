@@ -8,7 +8,7 @@
 namespace orva {
 namespace {
 
-void DrawAztecModules(const AztecElement& element, const Bitmap& modules) {
+void DrawAztecModules(const AztecElement& element, const AztecSymbol& modules) {
     PaintModuleRows({element.target, element.rotation, element.blitMode}, modules.View(),
                     element.moduleSize, element.moduleSize);
 }
@@ -24,7 +24,7 @@ bool DrawAztec(AztecElement& element, bool draw) {
                                .symbolCount = element.symbolCount,
                                .appendId = element.appendId,
                                .invert = element.invert};
-    const std::optional<Bitmap> modules = BuildAztecSymbol(options, draw);
+    const std::optional<AztecSymbol> modules = BuildAztecSymbol(options, draw);
     if (!modules) return false;
 
     const int64_t width = int64_t{modules->Width()} * element.moduleSize;

@@ -24,9 +24,11 @@ struct AztecOptions {
     bool invert = false;
 };
 
-/// A dot for each module; the symbols of a set stand in a row, one module apart. Without `draw`
-/// the bitmap has its size but is blank. Nothing when an option is out of range, the data does
-/// not fit, or a symbol would be left without data.
-std::optional<Bitmap> BuildAztecSymbol(const AztecOptions& options, bool draw);
+/// A dot for each module; the symbols of a set stand in a row, one module apart.
+using AztecSymbol = Bitmap;
+
+/// Without `draw` the symbol has its size but is blank. Nothing when an option is out of range,
+/// the data does not fit, or a symbol would be left without data.
+std::optional<AztecSymbol> BuildAztecSymbol(const AztecOptions& options, bool draw);
 
 }  // namespace orva

@@ -13,11 +13,15 @@
 // other byte alphanumeric. All letters count in either case.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "matrix/qr/state.h"
 
 namespace orva {
+
+/// A command in the form above.
+using QrCommand = std::string;
 
 constexpr char kQrAppendLetter = 'D';
 constexpr char kQrManualLetter = 'M';

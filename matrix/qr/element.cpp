@@ -53,8 +53,8 @@ void PaintSymbol(const QrElement& element, const Bitmap& modules, int cell) {
 
 }  // namespace
 
-std::string BuildQrCommand(const QrElement& element) {
-    std::string command(1, static_cast<char>(element.model));
+QrCommand BuildQrCommand(const QrElement& element) {
+    QrCommand command(1, static_cast<char>(element.model));
     if (!element.headerOmitted) command += CommandHeader(element);
     command += element.data;
     return command;

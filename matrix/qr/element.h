@@ -6,6 +6,7 @@
 #include "core/bitmap.h"
 #include "core/geometry.h"
 #include "matrix/qr/capacity_tables.h"
+#include "matrix/qr/command.h"
 
 namespace orva {
 
@@ -32,7 +33,7 @@ struct QrElement {
 };
 
 /// The command that has the encoder make the element's symbol.
-std::string BuildQrCommand(const QrElement& element);
+QrCommand BuildQrCommand(const QrElement& element);
 
 /// Sets the element's size and, if `draw`, paints it; a symbol that would begin left of or above
 /// the bitmap is left out whole. False when the data cannot be encoded, or when the symbol is to be
