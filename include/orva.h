@@ -224,8 +224,9 @@ ORVA_API int ORVA_RSS(uint8_t* buffer, uint32_t* width, uint32_t* height, const 
  * maxWidth    1 to 32767: the modules shrink until the symbol is at most so many dots wide, but
  *             never below 1 dot. Any other value: no limit.
  * data        At most 2366 characters; may be empty. In a list, "!" or a line feed ends a segment,
- *             and each begins with its mode: "N" digits, "A" alphanumerics, "K" Shift-JIS Kanji,
- *             "B" a count of four digits and that many bytes. Example: "N0123!AABC!B0003a!b".
+ *             and each begins with its mode: "N" digits, "A" alphanumerics (a small letter is
+ *             encoded as its capital), "K" Shift-JIS Kanji, "B" a count of four digits and that
+ *             many bytes. Example: "N0123!AABC!B0003a!b".
  *
  * Fails when no version holds the data, when it has more than 2366 characters or takes more than
  * 220 segments, and for a listed segment with a bad count or a character outside its mode.
