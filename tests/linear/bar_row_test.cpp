@@ -28,5 +28,26 @@ TEST(DrawBarRow, StacksRowsInTheDirectionOfTheRotation) {
     ExpectTurnsAboutTarget(16, draw);
 }
 
+TEST(DrawBarRow, CoversExactlyItsHeight) {
+    const std::vector<uint8_t> row = FillBitRun(81, 81, 0);
+    for (int height : {1, 7, 8, 9, 16, 50}) {
+        Placement pen{};
+        const Bitmap drawn = Drawn(81, 60, [&](BitmapDesc& dst) {
+            pen.target = {&dst};
+            DrawBarRow(pen, row, 81, 1, height);
+        });
+        EXPECT_EQ(InkBounds(drawn), (Rect{0, 0, 81, height}));
+        EXPECT_EQ(pen.target.Origin(), (Point{0, height}));
+    }
+
+    Placement pen{.rotation = Rotation::k90};
+    const Bitmap turned = Drawn(200, 100, [&](BitmapDesc& dst) {
+        pen.target = {&dst, 100, 0};
+        DrawBarRow(pen, row, 81, 1, 10);
+    });
+    EXPECT_EQ(InkBounds(turned), (Rect{90, 0, 10, 81}));
+    EXPECT_EQ(pen.target.Origin(), (Point{90, 0}));
+}
+
 }  // namespace
 }  // namespace orva

@@ -4,6 +4,7 @@
 
 #include "linear/barcode_types.h"
 #include "linear/check_digits.h"
+#include "linear/encoders/encoders.h"
 #include "linear/human_readable.h"
 #include "orva.h"
 #include "tests/support/drawing.h"
@@ -49,7 +50,33 @@ TEST(PatternBarcodes, ReadBackAsTheirData) {
     }
     EXPECT_EQ(ReadBack("DPL", "2134807501640", 2, BarcodeFormat::ITF), "21348075016401");
     EXPECT_EQ(ReadBack("DPI", "56310243031", 2, BarcodeFormat::ITF), "563102430313");
+    for (int trial = 0; trial < 20; ++trial) {
+        const std::string digits = random.Text(kDigits, random.Between(1, 11));
+        const std::string leitcode = Padded(digits, 13);
+        const std::string identcode = Padded(digits, 11);
+        EXPECT_EQ(ReadBack("DPL", digits, 1 + trial % 3, BarcodeFormat::ITF),
+                  leitcode + Mod10CheckDigit(AlternatingSum(leitcode, 4, 9)));
+        EXPECT_EQ(ReadBack("DPI", digits, 1 + trial % 3, BarcodeFormat::ITF),
+                  identcode + Mod10CheckDigit(AlternatingSum(identcode, 4, 9)));
+    }
     EXPECT_EQ(ReadBack("CODA", "a123*", 2, BarcodeFormat::Codabar), "A123C");
+}
+
+TEST(PatternBarcodes, Code93SpellsItsShiftsInFamilyMode2) {
+    Random random(2);
+    for (int trial = 0; trial < 20; ++trial) {
+        std::string data;
+        while (data.size() < 40) {
+            data += random.Text("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ", random.Between(0, 5));
+            data += random.Text("&()", 1) + random.Text(kCapitals, 1);
+        }
+        BarcodeParams params{.narrow = 2, .height = 12, .data = data, .familyMode = FamilyMode::k2};
+        const Bitmap symbol = Drawn(1000, 12, [&](BitmapDesc& dst) {
+            params.target = {&dst};
+            EXPECT_TRUE(DrawCode93(params));
+        });
+        EXPECT_EQ(ReadWithZxing(symbol, BarcodeFormat::Code93), DecodeCode93ShiftPairs(data));
+    }
 }
 
 TEST(PatternBarcodes, PostalBarsShareTheHeight) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "linear/check_digits.h"
+#include "linear/encoders/pattern.h"
 #include "tests/linear/symbol_pictures.h"
 #include "tests/support/random.h"
 
@@ -34,6 +36,15 @@ std::string Elements(const SymbolRecord& record) {
     std::string elements = Widths(record);
     for (char& element : elements) element = element == '1' ? 'N' : 'W';
     return elements;
+}
+
+/// Element widths as dots: '#' for a bar, '.' for a space.
+std::string Dots(std::string_view widths) {
+    std::string dots;
+    for (size_t i = 0; i < widths.size(); ++i) {
+        dots.append(static_cast<size_t>(widths[i] - '0'), i % 2 == 0 ? '#' : '.');
+    }
+    return dots;
 }
 
 /// A letter for each bar, chosen by whether it reaches the top row (1) and the bottom row (2).
@@ -274,6 +285,51 @@ TEST(Plessey, TheBitsWithTheirCheckAreAMultipleOfThePolynomial) {
     }
 }
 
+TEST(Telepen, WritesEveryCharacterAsTheStandardDoes) {
+    // The characters of ASCII 0 to 126, as element widths. Every one is 16 modules.
+    constexpr std::array<std::string_view, 127> kPublished = {
+        "31313131",       "1131313111",     "33313111",     "1111313131",     "3111313111",
+        "11333131",       "13133131",       "111111313111", "31333111",       "1131113131",
+        "33113131",       "1111333111",     "3111113131",   "1113133111",     "1311133111",
+        "111111113131",   "3131113111",     "11313331",     "333331",         "111131113111",
+        "31113331",       "1133113111",     "1313113111",   "1111113331",     "31131331",
+        "113111113111",   "3311113111",     "1111131331",   "311111113111",   "1113111331",
+        "1311111331",     "11111111113111", "31313311",     "1131311131",     "33311131",
+        "1111313311",     "3111311131",     "11333311",     "13133311",       "111111311131",
+        "31331131",       "1131113311",     "33113311",     "1111331131",     "3111113311",
+        "1113131131",     "1311131131",     "111111113311", "3131111131",     "1131131311",
+        "33131311",       "111131111131",   "3111131311",   "1133111131",     "1313111131",
+        "111111131311",   "3113111311",     "113111111131", "3311111131",     "111113111311",
+        "311111111131",   "111311111311",   "131111111311", "11111111111131", "3131311111",
+        "11313133",       "333133",         "111131311111", "31113133",       "1133311111",
+        "1313311111",     "1111113133",     "313333",       "113111311111",   "3311311111",
+        "11113333",       "311111311111",   "11131333",     "13111333",       "11111111311111",
+        "31311133",       "1131331111",     "33331111",     "1111311133",     "3111331111",
+        "11331133",       "13131133",       "111111331111", "3113131111",     "1131111133",
+        "33111133",       "111113131111",   "3111111133",   "111311131111",   "131111131111",
+        "111111111133",   "31311313",       "113131111111", "3331111111",     "1111311313",
+        "311131111111",   "11331313",       "13131313",     "11111131111111", "3133111111",
+        "1131111313",     "33111313",       "111133111111", "3111111313",     "111313111111",
+        "131113111111",   "111111111313",   "313111111111", "1131131113",     "33131113",
+        "11113111111111", "3111131113",     "113311111111", "131311111111",   "111111131113",
+        "3113111113",     "11311111111111", "331111111111", "111113111113",   "31111111111111",
+        "111311111113",   "131111111113",
+    };
+    for (int ascii = 0; ascii < std::ssize(kPublished); ++ascii) {
+        const std::string data(1, static_cast<char>(ascii));
+        const std::string row = Picture(Encoded(EncodeTelepen, data));
+        // After the start, which is as long as a character.
+        EXPECT_EQ(row.substr(16, 16), Dots(kPublished[ascii])) << ascii;
+    }
+}
+
+TEST(RoyalMail, WritesEveryCharacterAsTheStandardDoes) {
+    EXPECT_EQ(
+        BarLetters(EncodeKix, "0123456789ABCDEFGH") + BarLetters(EncodeKix, "IJKLMNOPQRSTUVWXYZ"),
+        "TTFFTDAFTDFADTAFDTFADDAATADFTFTFTFDADATFDADADFTATAFDTFADTFFTDAADDAFTDFATATDFADTFADD"
+        "AFTTFFTDAFDTAATFDADADADFTFTADFTFTFDATAADDAFTDAFDTFATDFADTFFTT");
+}
+
 TEST(Code39Encoder, ReadsBack) {
     const auto fullAscii = ZXing::DecodeHints().setTryCode39ExtendedMode(true);
     Random random(2);
@@ -286,6 +342,21 @@ TEST(Code39Encoder, ReadsBack) {
     EXPECT_EQ(ReadPicture(Picture(logmars), ZXing::BarcodeFormat::Code39), "ABCX");
     EXPECT_TRUE(Widths(logmars).starts_with("1311313111"));
     EXPECT_EQ(Encoded(EncodeCode39, "abc", CreateSymbol(Symbology::kCode39, 1)).text, "*ABC*");
+
+    const SymbolRecord pzn = Encoded(EncodePzn, "123456", {.narrow = 1, .wide = 3});
+    EXPECT_EQ(ReadPicture(Picture(pzn), ZXing::BarcodeFormat::Code39), "-1234562");
+}
+
+TEST(Itf14Encoder, ReadsBack) {
+    Random random(3);
+    for (int trial = 0; trial < 30; ++trial) {
+        const std::string data = random.Text(kDigits, random.Between(1, 13));
+        const std::string digits = PadWithZeros(data, 13);
+        const SymbolRecord record =
+            Encoded(EncodeItf14, data, {.narrow = 1 + trial % 2, .wide = 5});
+        EXPECT_EQ(ReadPicture(Picture(record), ZXing::BarcodeFormat::ITF),
+                  digits + Gs1CheckDigit(digits));
+    }
 }
 
 TEST(Code93Encoder, DecodesSpelledShifts) {
