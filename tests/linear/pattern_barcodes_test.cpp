@@ -77,6 +77,14 @@ TEST(PatternBarcodes, Code93SpellsItsShiftsInFamilyMode2) {
         });
         EXPECT_EQ(ReadWithZxing(symbol, BarcodeFormat::Code93), DecodeCode93ShiftPairs(data));
     }
+
+    // A NUL that a pair spells is data like any other byte, and does not end it.
+    BarcodeParams params{.narrow = 2, .height = 12, .data = "A'UB", .familyMode = FamilyMode::k2};
+    const Bitmap symbol = Drawn(400, 12, [&](BitmapDesc& dst) {
+        params.target = {&dst};
+        EXPECT_TRUE(DrawCode93(params));
+    });
+    EXPECT_EQ(ReadWithZxing(symbol, BarcodeFormat::Code93), std::string("A\0B", 3));
 }
 
 TEST(PatternBarcodes, PostalBarsShareTheHeight) {
