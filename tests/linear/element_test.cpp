@@ -96,6 +96,16 @@ TEST(BarcodeElement, MakesRoomForAddOnsAndOutsideDigits) {
         EXPECT_EQ(InkBounds(Cropped(*element, {0, 0, 90, 1})).x, 3 * each.firstBar);
     }
 
+    // The digit fonts stop growing at "@9", which a narrow width of 10 chooses.
+    const auto leftDigit = [](int narrow) {
+        const Bitmap element =
+            Render(ORVA_BARCODE, "EAN13", 50, 1, narrow, 0, "590123412345").value();
+        const Rect ink = InkBounds(Cropped(element, {0, 0, 8 * narrow, element.Height()}));
+        return std::pair(ink.width, ink.height);
+    };
+    EXPECT_NE(leftDigit(9), leftDigit(10));
+    EXPECT_EQ(leftDigit(12), leftDigit(10));
+
     const Bitmap withoutAddOn = Render(ORVA_BARCODE, "EAN8+2", 50, 0, 1, 0, "1234567").value();
     EXPECT_EQ(withoutAddOn.Width(), 67 + 32);
     EXPECT_EQ(InkBounds(withoutAddOn), (Rect{0, 0, 67, 50}));
