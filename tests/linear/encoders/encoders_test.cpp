@@ -139,6 +139,8 @@ TEST(Encoders, MatchSymbolsWorkedOutByHand) {
     EXPECT_EQ(Widths(Encoded(EncodeMatrix2of5, "01")), "41111111331131113141111");
     EXPECT_EQ(Widths(Encoded(EncodeDataLogic2of5, "1")), "1111311131311");
     EXPECT_EQ(Widths(Encoded(EncodeFim, "a")), "111515111");
+    EXPECT_EQ(Widths(Encoded(EncodeFim, "b")), "13111311131");
+    EXPECT_EQ(Widths(Encoded(EncodeFim, "C")), "11131313111");
     EXPECT_EQ(Widths(Encoded(EncodeFim, "D")), "1111131311111");
     EXPECT_EQ(Widths(Encoded(EncodePharmacode, "4")), "1232");
     EXPECT_EQ(Picture(Encoded(EncodeFlattermarken, "190")), "#................#.........\n");

@@ -76,6 +76,14 @@ TEST(Gs1_128Encoder, TakesEightySymbolCharacters) {
     EXPECT_EQ(record.errorText, "NULL character in input data");
     EXPECT_EQ(EncodeGs1_128(record, "[91]" + std::string(77, 'A')), kEncoded);
     EXPECT_EQ(record.text, "(91)" + std::string(77, 'A'));
+
+    // Digits take half a symbol character each, so well over 128 bytes fit.
+    const std::string digits = Random(2).Text(kDigits, 146);
+    SymbolRecord longest;
+    EXPECT_EQ(ReadPicture(PictureOf("[91]" + digits), ZXing::BarcodeFormat::Code128),
+              "91" + digits);
+    EXPECT_EQ(EncodeGs1_128(longest, "[91]" + digits), kEncoded);
+    EXPECT_EQ(longest.text, "(91)" + digits);
 }
 
 TEST(VerifyGs1Data, SeparatesOnlyFieldsOfVariableLength) {
