@@ -369,7 +369,7 @@ TEST(Code93Encoder, DecodesSpelledShifts) {
 }
 
 TEST(ChannelCode, HasASymbolForItsHighestValues) {
-    for (std::string_view highest : {"26", "292", "3493", "44072", "576688"}) {
+    for (std::string_view highest : {"26", "292", "3493", "44072", "576688", "7742862"}) {
         const int channels = static_cast<int>(highest.size()) + 1;
         EXPECT_EQ(Encoded(EncodeChannelCode, highest).width, 4 * channels + 7);
     }
