@@ -1,10 +1,13 @@
 #include "stacked/pdf417/element.h"
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "orva.h"
+#include "stacked/pdf417/codewords.h"
+#include "stacked/pdf417/symbol_tables.h"
 #include "tests/support/drawing.h"
 #include "tests/support/random.h"
 #include "tests/support/readers.h"
@@ -51,6 +54,33 @@ TEST(Pdf417, ReadsBackAtEveryLevel) {
     }
 }
 
+TEST(Pdf417, ReadsBackHoweverItIsSizedAndTurned) {
+    constexpr PdfSizingMode kModes[] = {kFitArea, kColumnTable, kAspectRatio};
+    Random random(15438);
+    for (int round = 0; round < 36; ++round) {
+        const std::string data = random.MixedData(random.Between(1, 300));
+        const PdfSizingMode mode = kModes[round % 3];
+        const bool fits = mode == kFitArea;
+        Bitmap page(4000, 4000);
+        BitmapDesc desc = page.Desc();
+        PdfElement element{.target = {&desc, 2000, 2000},
+                           .areaWidth = random.Between(800, 1600),
+                           .areaHeight = random.Between(0, 600),
+                           .rotation = kRotations[round % 4],
+                           .eccLevel = random.Between(-1, 8),
+                           .moduleWidth = random.Between(fits ? 0 : 2, 3),
+                           .rowHeight = random.Between(0, 1) * random.Between(6, 9),
+                           .maxRows = fits ? random.Between(0, 90) : 0,
+                           .maxColumns = random.Between(0, 1) * random.Between(fits ? 8 : 20, 30),
+                           .centre = random.Between(0, 1) == 1,
+                           .truncated = round / 3 % 2 == 1,
+                           .data = data,
+                           .sizingMode = mode};
+        ASSERT_TRUE(DrawPdf417(element)) << round;
+        EXPECT_EQ(ReadWithZxing(Cropped(page, InkBounds(page)), kPdf417), data) << round;
+    }
+}
+
 TEST(Pdf417, ReadsBackAtTheLimits) {
     std::string manySegments;
     for (int i = 0; i < 500; ++i) manySegments += "a\xE9";
@@ -58,6 +88,38 @@ TEST(Pdf417, ReadsBackAtTheLimits) {
         const auto symbol = Render(ORVA_PDF417, 2000, 1000, 0, 2, 6, 0, 16, 0, data.c_str());
         EXPECT_EQ(ReadWithZxing(symbol, kPdf417), data);
     }
+}
+
+/// The data columns' codewords of a symbol drawn one dot a module, row after row.
+PdfCodewords ReadCodewords(const Bitmap& symbol, int rowHeight, int columns) {
+    PdfCodewords codewords;
+    for (int y = kPdfMargin; y < symbol.Height(); y += rowHeight) {
+        const PdfCluster& cluster = kPdfCharacters[(y - kPdfMargin) / rowHeight % kPdfClusters];
+        for (int column = 0; column < columns; ++column) {
+            const int left = kPdfMargin + kPdfCharacterModules * (column + 2);
+            uint32_t modules = 0;
+            for (int x = left; x < left + kPdfCharacterModules; ++x) {
+                modules = modules << 1 | (symbol.Dot(x, y) ? 1 : 0);
+            }
+            codewords.push_back(std::ranges::find(cluster, modules) - cluster.begin());
+        }
+    }
+    return codewords;
+}
+
+TEST(Pdf417, PadsWith902AndCountsThePaddingInTheLength) {
+    // 4 data codewords and 2 for error correction in 3 rows of 5 columns.
+    const auto symbol = Render(ORVA_PDF417, 1000, 1000, 0, 1, 3, 0, 5, 0, "ABCDE");
+    ASSERT_TRUE(symbol);
+    ASSERT_EQ(symbol->Width(), kPdfMargin + 17 * 9 + 1);
+    ASSERT_EQ(symbol->Height(), kPdfMargin + 3 * 3);
+
+    PdfCodewords expected = {13, 1, 63, 149};
+    expected.resize(13, 902);
+    PdfCodewords read = ReadCodewords(*symbol, 3, 5);
+    ASSERT_EQ(read.size(), 15u);
+    read.resize(13);
+    EXPECT_EQ(read, expected);
 }
 
 TEST(Pdf417, RecommendsALevelByTheAmountOfData) {
