@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "core/stretch.h"
 #include "stacked/pdf417/error_correction.h"
@@ -75,9 +76,7 @@ int ChoosePdfColumns(int requested, int count) {
     return count / columns > kMaxPdfRows ? columns + 1 : columns;
 }
 
-}  // namespace
-
-int EncodeMicroPdf417(SymbolRecord& record, std::string_view data) {
+int WriteMicroPdf417(SymbolRecord& record, std::string_view data) {
     PdfCodewords codewords = DataCodewords(record, data, record.symbology == Symbology::kTlc39);
     const int count = static_cast<int>(codewords.size());
 
@@ -101,7 +100,7 @@ int EncodeMicroPdf417(SymbolRecord& record, std::string_view data) {
     return result;
 }
 
-int EncodePdf417Symbol(SymbolRecord& record, std::string_view data) {
+int WritePdf417Symbol(SymbolRecord& record, std::string_view data) {
     PdfCodewords codewords = DataCodewords(record, data, false);
     const int dataCount = static_cast<int>(codewords.size());
 
@@ -118,6 +117,26 @@ int EncodePdf417Symbol(SymbolRecord& record, std::string_view data) {
 
     ComputePdf417Ecc(codewords, grid, kPadding);
     return WriteRows(record, grid, codewords, AppendPdfRow);
+}
+
+/// `write` with a shortage of memory as its result.
+int WithMemory(int (*write)(SymbolRecord&, std::string_view), SymbolRecord& record,
+               std::string_view data) {
+    try {
+        return write(record, data);
+    } catch (const std::bad_alloc&) {
+        return kErrorPdfNoMemory;
+    }
+}
+
+}  // namespace
+
+int EncodeMicroPdf417(SymbolRecord& record, std::string_view data) {
+    return WithMemory(WriteMicroPdf417, record, data);
+}
+
+int EncodePdf417Symbol(SymbolRecord& record, std::string_view data) {
+    return WithMemory(WritePdf417Symbol, record, data);
 }
 
 int EncodePdf417SymbolChecked(SymbolRecord& record, std::string_view data) {
