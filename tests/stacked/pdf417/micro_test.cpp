@@ -1,10 +1,15 @@
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "orva.h"
+#include "stacked/pdf417/error_correction.h"
 #include "stacked/pdf417/micro_element.h"
 #include "stacked/pdf417/micro_encodation.h"
+#include "stacked/pdf417/record_encoders.h"
+#include "stacked/pdf417/symbol_tables.h"
 #include "tests/support/drawing.h"
 
 namespace orva {
@@ -112,6 +117,69 @@ TEST(MicroPdf417, ChoosesItsSize) {
         EXPECT_EQ(MeasureMicroPdf417(element), modules != 0);
         EXPECT_EQ(element.outWidth, symbol.Width());
         EXPECT_EQ(element.outHeight, symbol.Height());
+    }
+}
+
+/// Reads a row of a symbol drawn one dot a module, element by element.
+class RowReader {
+public:
+    RowReader(const SymbolRecord& record, int row) : record_(record), row_(row) {}
+
+    uint32_t Next(int modules) {
+        uint32_t bits = 0;
+        for (int end = x_ + modules; x_ < end; ++x_) {
+            bits = bits << 1 | (GetSymbolModule(record_, row_, x_) ? 1 : 0);
+        }
+        return bits;
+    }
+
+    int X() const { return x_; }
+
+private:
+    const SymbolRecord& record_;
+    int row_;
+    int x_ = 0;
+};
+
+TEST(MicroPdf417, EverySizeCountsItsRowAddressesAndClustersOn) {
+    // The first row's cluster of each size, in their order, as ISO/IEC 24728 lists them.
+    constexpr std::array<int, 34> kFirstClusters = {0, 3, 6, 0, 6, 0, 0, 0, 3, 6, 0, 6,
+                                                    6, 0, 0, 6, 0, 0, 0, 0, 6, 6, 0, 3,
+                                                    0, 0, 6, 0, 0, 0, 0, 6, 6, 0};
+    for (size_t index = 0; index < kMicroPdfSizes.size(); ++index) {
+        const MicroPdfSize& size = kMicroPdfSizes[index];
+        SymbolRecord record = CreateSymbol(Symbology::kMicroPdf417, 1);
+        record.option2 = size.columns;
+        const std::string data(2 * (size.Capacity() - 1), 'A');
+        ASSERT_EQ(EncodeMicroPdf417(record, data), kEncoded);
+        ASSERT_EQ(record.rows, size.rows) << index;
+
+        // Each pattern's number goes up by one a row, and after 52 comes 1.
+        const auto address = [](int first, int row) { return (first - 1 + row) % 52; };
+        PdfCodewords codewords;
+        for (int row = 0; row < size.rows; ++row) {
+            const PdfCluster& cluster = kPdfCharacters[(kFirstClusters[index] / 3 + row) % 3];
+            RowReader reader(record, row);
+            EXPECT_EQ(reader.Next(10), kSideRowAddresses[address(size.leftAddress, row)]);
+            for (int column = 0; column < size.columns; ++column) {
+                if (size.columns > 2 && column == size.columns - 2) {
+                    EXPECT_EQ(reader.Next(10),
+                              kCentreRowAddresses[address(size.centreAddress, row)]);
+                }
+                const uint32_t modules = reader.Next(17);
+                codewords.push_back(std::ranges::find(cluster, modules) - cluster.begin());
+            }
+            EXPECT_EQ(reader.Next(10), kSideRowAddresses[address(size.rightAddress, row)]);
+            EXPECT_EQ(reader.Next(1), 1u);
+            EXPECT_EQ(reader.X(), record.width) << index << ", row " << row;
+        }
+
+        ASSERT_EQ(std::ssize(codewords), size.columns * size.rows) << index;
+        const PdfCodewords dataCodewords(codewords.begin(), codewords.end() - size.eccCount);
+        EXPECT_EQ(dataCodewords, Compacted(data)) << index;
+        PdfCodewords corrected = dataCodewords;
+        AppendPdfEcc(corrected, size.eccCount);
+        EXPECT_EQ(corrected, codewords) << index;
     }
 }
 
