@@ -74,6 +74,28 @@ TEST(Pdf417Record, ChoosesItsGridOrSaysWhyNot) {
     EXPECT_EQ(EncodePdf417SymbolChecked(noModule, "A"), kErrorPdfOther);
 }
 
+TEST(MicroPdf417Record, TakesTheSizeWithTheLeastRoomToSpare) {
+    struct Size {
+        int mostCodewords;
+        int columns;
+        int rows;
+    };
+    constexpr Size kSizes[] = {
+        {4, 1, 11},  {6, 3, 6},   {7, 1, 14},  {8, 2, 8},   {10, 1, 17}, {12, 4, 6},   {13, 2, 11},
+        {14, 3, 10}, {16, 1, 24}, {18, 3, 12}, {19, 2, 14}, {20, 1, 28}, {24, 2, 17},  {29, 2, 20},
+        {30, 4, 12}, {33, 2, 23}, {34, 3, 20}, {37, 2, 26}, {39, 4, 15}, {46, 3, 26},  {54, 4, 20},
+        {58, 3, 32}, {70, 3, 38}, {72, 4, 26}, {82, 3, 44}, {90, 4, 32}, {108, 4, 38}, {126, 4, 44},
+    };
+    const Size* size = kSizes;
+    for (int codewords = 1; codewords <= 126; ++codewords) {
+        if (codewords > size->mostCodewords) ++size;
+        SymbolRecord record = CreateSymbol(Symbology::kMicroPdf417, 1);
+        ASSERT_EQ(EncodeMicroPdf417(record, std::string(2 * (codewords - 1), 'A')), kEncoded);
+        EXPECT_EQ(record.option2, size->columns) << codewords;
+        EXPECT_EQ(record.rows, size->rows) << codewords;
+    }
+}
+
 TEST(MicroPdf417Record, FallsBackToTheAutomaticSizeWithAWarning) {
     for (const auto& [columns, warning] : {std::pair{1, "Specified symbol size too small for data"},
                                            {5, "Specified width out of range"}}) {
