@@ -48,9 +48,26 @@ Rows DrawnRows(const std::string& data) {
     return rows;
 }
 
+/// The same, from the rows that the encoder writes, here for GS1 data.
+Rows EncodedRows(std::string_view data) {
+    SymbolRecord record = CreateSymbol(Symbology::kCodablockF, 1);
+    record.inputMode = InputMode::kGs1;
+    EXPECT_EQ(EncodeCodablockF(record, data), kEncoded);
+    Rows rows;
+    for (int row = 0; row < record.rows; ++row) {
+        std::string modules;
+        for (int x = 0; x < record.width; ++x) modules += ".#"[GetSymbolModule(record, row, x)];
+        rows.push_back(ReadValues(modules));
+    }
+    return rows;
+}
+
 /// Reads a symbol as a scanner would, and fails the test for any wrong indicator or check.
 class Decoder {
 public:
+    /// A GS1 symbol starts with FNC1, and each later one stands for "[".
+    explicit Decoder(bool gs1 = false) : gs1_(gs1) {}
+
     std::string Decode(const Rows& rows) {
         const int count = static_cast<int>(rows.size());
         for (int row = 0; row < count; ++row) {
@@ -62,15 +79,20 @@ public:
             set_ = std::string_view("ACB").at(values[0] - 98);
             EXPECT_EQ(Number(values[1]), row == 0 ? count - 2 : row + 42);
             const auto end = values.end() - (row + 1 < count ? 1 : 3);
-            std::for_each(values.begin() + 2, end, [this](int value) { Take(value); });
+            auto begin = values.begin() + 2;
+            if (gs1_ && row == 0) {
+                EXPECT_EQ(*begin++, kCode128Fnc1);
+            }
+            std::for_each(begin, end, [this](int value) { Take(value); });
             EXPECT_FALSE(shifted_ || extended_) << "row " << row;
         }
 
         int k1 = 0;
         int k2 = 0;
         for (int i = 0; i < std::ssize(data_); ++i) {
-            k1 = (k1 + (i + 1) * Byte(data_[i])) % 86;
-            k2 = (k2 + i * Byte(data_[i])) % 86;
+            const int byte = gs1_ && data_[i] == '[' ? 29 : Byte(data_[i]);
+            k1 = (k1 + (i + 1) * byte) % 86;
+            k2 = (k2 + i * byte) % 86;
         }
         EXPECT_EQ(Number(rows.back().end()[-3]), k1);
         EXPECT_EQ(Number(rows.back().end()[-2]), k2);
@@ -87,7 +109,9 @@ private:
     void Take(int value) {
         const char set = shifted_ ? 'A' + 'B' - set_ : set_;
         shifted_ = false;
-        if (set == 'C' && value < 100) {
+        if (gs1_ && value == kCode128Fnc1) {
+            data_ += '[';
+        } else if (set == 'C' && value < 100) {
             data_ += {DigitChar(value / 10), DigitChar(value % 10)};
         } else if (value < 96) {
             const int ascii = set == 'A' && value >= 64 ? value - 64 : value + 32;
@@ -103,6 +127,7 @@ private:
         }
     }
 
+    bool gs1_;
     std::string data_;
     char set_ = 'A';
     bool shifted_ = false;
@@ -124,6 +149,18 @@ TEST(CodablockF, RandomDataComesBackWithAllChecksRight) {
         mostRows = std::max(mostRows, rows.size());
     }
     EXPECT_GT(mostRows, 34u);
+}
+
+TEST(CodablockF, RandomGs1DataComesBackWithAllChecksRight) {
+    Random random(1282);
+    for (int round = 0; round < 300; ++round) {
+        const int length = random.Between(1, 120);
+        std::string data;
+        while (std::ssize(data) < length) {
+            data += random.Text(random.Between(0, 2) ? kDigits : "[AB\x01a", random.Between(1, 12));
+        }
+        ASSERT_EQ(Decoder(true).Decode(EncodedRows(data)), data) << round;
+    }
 }
 
 TEST(CodablockF, SpreadsShortDataOverTwoRows) {
