@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,132 @@ TEST(Ecc200Symbol, AddsTheCheckCodewordsOfTheStandardsExample) {
     Codewords codewords = Encoded("123456");
     ComputeEcc200ReedSolomon(codewords, kEcc200Squares.front());
     EXPECT_EQ(codewords, (Codewords{142, 164, 186, 114, 25, 5, 88, 102}));
+}
+
+/// The placement of ISO/IEC 16022 Annex F as the standard gives it, with a map of the modules
+/// taken: for each codeword its eight modules, most significant bit first.
+class AnnexFPlacement {
+public:
+    AnnexFPlacement(int rows, int columns)
+        : rows_(rows), columns_(columns), taken_(rows, std::vector<bool>(columns)) {
+        int row = 4;
+        int column = 0;
+        do {
+            Corners(row, column);
+            do {
+                if (row < rows_ && column >= 0 && !taken_[row][column]) Utah(row, column);
+                row -= 2;
+                column += 2;
+            } while (row >= 0 && column < columns_);
+            row += 1;
+            column += 3;
+            do {
+                if (row >= 0 && column < columns_ && !taken_[row][column]) Utah(row, column);
+                row += 2;
+                column -= 2;
+            } while (row < rows_ && column >= 0);
+            row += 3;
+            column += 1;
+        } while (row < rows_ || column < columns_);
+    }
+
+    std::vector<Ecc200Shape> shapes;
+
+private:
+    /// The four shapes that take the place of a utah at the corners of some sizes.
+    void Corners(int row, int column) {
+        const int nrow = rows_;
+        const int ncol = columns_;
+        if (row == nrow && column == 0) {
+            Corner({{nrow - 1, 0},
+                    {nrow - 1, 1},
+                    {nrow - 1, 2},
+                    {0, ncol - 2},
+                    {0, ncol - 1},
+                    {1, ncol - 1},
+                    {2, ncol - 1},
+                    {3, ncol - 1}});
+        }
+        if (row == nrow - 2 && column == 0 && ncol % 4 != 0) {
+            Corner({{nrow - 3, 0},
+                    {nrow - 2, 0},
+                    {nrow - 1, 0},
+                    {0, ncol - 4},
+                    {0, ncol - 3},
+                    {0, ncol - 2},
+                    {0, ncol - 1},
+                    {1, ncol - 1}});
+        }
+        if (row == nrow - 2 && column == 0 && ncol % 8 == 4) {
+            Corner({{nrow - 3, 0},
+                    {nrow - 2, 0},
+                    {nrow - 1, 0},
+                    {0, ncol - 2},
+                    {0, ncol - 1},
+                    {1, ncol - 1},
+                    {2, ncol - 1},
+                    {3, ncol - 1}});
+        }
+        if (row == nrow + 4 && column == 2 && ncol % 8 == 0) {
+            Corner({{nrow - 1, 0},
+                    {nrow - 1, ncol - 1},
+                    {0, ncol - 3},
+                    {0, ncol - 2},
+                    {0, ncol - 1},
+                    {1, ncol - 3},
+                    {1, ncol - 2},
+                    {1, ncol - 1}});
+        }
+    }
+
+    Ecc200Position Module(int row, int column) {
+        if (row < 0) {
+            row += rows_;
+            column += 4 - (rows_ + 4) % 8;
+        }
+        if (column < 0) {
+            column += columns_;
+            row += 4 - (columns_ + 4) % 8;
+        }
+        taken_[row][column] = true;
+        return {row, column};
+    }
+
+    void Utah(int row, int column) {
+        Corner({{row - 2, column - 2},
+                {row - 2, column - 1},
+                {row - 1, column - 2},
+                {row - 1, column - 1},
+                {row - 1, column},
+                {row, column - 2},
+                {row, column - 1},
+                {row, column}});
+    }
+
+    void Corner(std::initializer_list<Ecc200Position> positions) {
+        Ecc200Shape shape;
+        std::ranges::transform(positions, shape.begin(),
+                               [&](Ecc200Position at) { return Module(at.row, at.column); });
+        shapes.push_back(shape);
+    }
+
+    int rows_;
+    int columns_;
+    std::vector<std::vector<bool>> taken_;
+};
+
+TEST(Ecc200Placement, WalksAsTheStandardDoesInEverySize) {
+    for (Ecc200Sizes sizes : {kEcc200Squares, kEcc200Rectangles}) {
+        for (const Ecc200Size& size : sizes) {
+            const AnnexFPlacement reference(size.MappingRows(), size.MappingColumns());
+            ASSERT_EQ(std::ssize(reference.shapes), size.TotalCodewords());
+            Ecc200Placement placement = InitEcc200Placement(size, false);
+            for (const Ecc200Shape& expected : reference.shapes) {
+                ASSERT_EQ(GetNextEcc200CodewordPositions(placement), expected)
+                    << size.rows << " x " << size.columns;
+            }
+        }
+    }
 }
 
 // Readers correct a misplaced module without a word, so a round trip does not show one.
