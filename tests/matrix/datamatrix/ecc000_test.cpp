@@ -260,6 +260,15 @@ TEST_F(Ecc000, PutsTheFirstFourBitsInTheCorners) {
     }
 }
 
+// In 9 x 9 the rows are dealt as 0, 4, 2, 6, 1, 5, 3, and the columns shift by that order too.
+TEST_F(Ecc000, SpreadsTheBitsOverRowsAndColumns) {
+    const Ecc000Layout layout{.rows = 9, .columns = 9};
+    const std::pair<int, Point> kCases[] = {
+        {4, {3, 6}}, {5, {4, 2}}, {6, {7, 4}}, {7, {5, 7}}, {8, {6, 3}}, {14, {3, 7}},
+    };
+    for (const auto& [bit, place] : kCases) EXPECT_EQ(PlaceOfBit(bit, layout), place) << bit;
+}
+
 TEST_F(Ecc000, GivesEveryDataModuleOneBitAndMirrorsThem) {
     for (Ecc000Layout layout : {Ecc000Layout{9, 9},
                                 {13, 13, 2},
