@@ -10,6 +10,9 @@
 namespace orva {
 namespace {
 
+/// x^6 + x + 1.
+constexpr unsigned kFieldPolynomial = 0x43;
+
 /// The error correction of a message: `blocks` interleaved blocks, each with these codewords.
 struct Protection {
     int blocks;
@@ -34,7 +37,7 @@ constexpr int kServiceClassShift = 50;
 /// Fills in the check codewords that follow the data in `message`.
 void AddMaxiErrorCorrection(std::span<uint8_t> message, const Protection& protection) {
     const auto [blocks, dataCount, checkCount] = protection;
-    const ReedSolomon code(kGaloisField<0x43>, checkCount, 1);
+    const ReedSolomon code(kGaloisField<kFieldPolynomial>, checkCount, 1);
     MaxiCodewords storage{};
     const std::span data = std::span(storage).first(dataCount);
     const std::span check = std::span(storage).last(checkCount);
@@ -85,6 +88,10 @@ void WriteCarrierMessage(std::span<uint8_t> primary, int mode, const MaxiCarrier
 }
 
 }  // namespace
+
+uint8_t MultiplyGf64(uint8_t a, uint8_t b) {
+    return kGaloisField<kFieldPolynomial>.Multiply(a, b);
+}
 
 std::optional<MaxiCodewords> BuildMaxiCodewords(int mode, const MaxiCarrier& carrier,
                                                 std::string_view data) {

@@ -1,6 +1,7 @@
 // From a MaxiCode message to its 144 codewords.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -27,5 +28,8 @@ struct MaxiCarrier {
 /// Nothing for an unknown mode, a carrier message out of range or more data than the mode holds.
 std::optional<MaxiCodewords> BuildMaxiCodewords(int mode, const MaxiCarrier& carrier,
                                                 std::string_view data);
+
+/// The product in GF(64) by x^6 + x + 1, the field of the check codewords.
+uint8_t MultiplyGf64(uint8_t a, uint8_t b);
 
 }  // namespace orva

@@ -45,4 +45,8 @@ void ComputeEcc200ReedSolomon(std::vector<uint8_t>& codewords, const Ecc200Size&
     }
 }
 
+int MultiplyEcc200Gf(int a, int b) {
+    return kGaloisField<kFieldPolynomial>.Multiply(a, b);
+}
+
 }  // namespace orva

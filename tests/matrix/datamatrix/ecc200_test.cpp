@@ -117,6 +117,45 @@ TEST(Ecc200Symbol, AddsTheCheckCodewordsOfTheStandardsExample) {
     EXPECT_EQ(codewords, (Codewords{142, 164, 186, 114, 25, 5, 88, 102}));
 }
 
+/// Every root of the generator is a root of a sound block, its words highest degree first.
+bool IsCodeword(std::span<const uint8_t> block, int checkCount) {
+    int root = 1;
+    for (int i = 0; i < checkCount; ++i) {
+        root = MultiplyEcc200Gf(root, 2);
+        int value = 0;
+        for (uint8_t word : block) value = MultiplyEcc200Gf(value, root) ^ word;
+        if (value != 0) return false;
+    }
+    return true;
+}
+
+// The check codewords of the blocks take turns from the first block on, in 144 x 144 as well,
+// where the data of the two last blocks is one codeword shorter.
+TEST(Ecc200Symbol, MakesEachInterleavedBlockACodeword) {
+    EXPECT_EQ(MultiplyEcc200Gf(128, 2), 0x2D);
+    EXPECT_EQ(MultiplyEcc200Gf(0, 7), 0);
+    for (Ecc200Sizes sizes : {kEcc200Squares, kEcc200Rectangles}) {
+        for (const Ecc200Size& size : sizes) {
+            Codewords codewords(size.dataCodewords);
+            for (int i = 0; i < size.dataCodewords; ++i) codewords[i] = (37 * i + 11) % 256;
+            ComputeEcc200ReedSolomon(codewords, size);
+            ASSERT_EQ(std::ssize(codewords), size.TotalCodewords());
+            const int checkCount = size.checkCodewords / size.blocks;
+            for (int first = 0; first < size.blocks; ++first) {
+                Codewords block;
+                for (int i = first; i < size.dataCodewords; i += size.blocks) {
+                    block.push_back(codewords[i]);
+                }
+                for (int i = 0; i < checkCount; ++i) {
+                    block.push_back(codewords[size.dataCodewords + first + i * size.blocks]);
+                }
+                EXPECT_TRUE(IsCodeword(block, checkCount)) << size.rows << " x " << size.columns;
+                EXPECT_FALSE(IsCodeword(block, checkCount + 1));
+            }
+        }
+    }
+}
+
 /// The placement of ISO/IEC 16022 Annex F as the standard gives it, with a map of the modules
 /// taken: for each codeword its eight modules, most significant bit first.
 class AnnexFPlacement {
