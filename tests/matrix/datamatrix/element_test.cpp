@@ -31,10 +31,19 @@ std::optional<Bitmap> Symbol(const std::string& data, const Options& options = {
 }
 
 /// libdmtx can miss a symbol of small modules.
-std::optional<std::string> ReadEnlargedWithDmtx(const Bitmap& symbol) {
-    return ReadWithDmtx(Drawn(2 * symbol.Width(), 2 * symbol.Height(), [&](BitmapDesc& dst) {
-        PaintModuleRows({{&dst}}, symbol.View(), 2, 2);
-    }));
+std::optional<std::string> ReadEnlargedWithDmtx(const Bitmap& symbol, int scale = 2) {
+    return ReadWithDmtx(
+        Drawn(scale * symbol.Width(), scale * symbol.Height(),
+              [&](BitmapDesc& dst) { PaintModuleRows({{&dst}}, symbol.View(), scale, scale); }));
+}
+
+/// What libdmtx reads at the first of a few scales at which it finds the symbol at all: it misses
+/// some symbols of 8 x 32 modules at one scale and reads them at the next.
+std::optional<std::string> ReadAtSomeScaleWithDmtx(const Bitmap& symbol) {
+    for (int scale : {2, 3, 5}) {
+        if (auto data = ReadEnlargedWithDmtx(symbol, scale)) return data;
+    }
+    return std::nullopt;
 }
 
 /// By ZXing, but for the largest size, which only libdmtx reads.
@@ -113,6 +122,7 @@ TEST_P(DataMatrixEnds, ReadBackAroundEveryCapacity) {
                     const auto symbol = Symbol(data, {.rectangle = size.rows != size.columns});
                     if (!symbol && isLargest && std::ssize(data) > full - 5) continue;
                     ASSERT_EQ(Read(symbol), data) << SizeOf(symbol);
+                    ASSERT_EQ(ReadAtSomeScaleWithDmtx(*symbol), data) << SizeOf(symbol);
                 }
             }
         }
