@@ -48,6 +48,30 @@ TEST_F(MaxiCode, ReadsBackInEveryModeAtBothGeometries) {
     }
 }
 
+// Mixed data fills the symbol in every way of ending: in a shifted, a latched or a locked set.
+TEST_F(MaxiCode, ReadsBackMixedDataThatFillsTheSymbol) {
+    const std::array<std::string, 4> carrier = {"000000042\035001\035002\035",
+                                                "A 42  \035001\035002\035", "", ""};
+    Random random(3);
+    for (int trial = 0; trial < 40; ++trial) {
+        SetResolution(trial % 2);
+        const int mode = 2 + trial % 4;
+        std::string data;
+        std::string longest;
+        while (true) {
+            std::string longer = data + random.MixedData(1);
+            std::ranges::replace(longer, '\r', '\n');
+            const auto symbol =
+                Render(ORVA_MAXICODE, mode, 2, 1, mode == 2 ? "42" : "A 42", longer.c_str());
+            if (!symbol) break;
+            ASSERT_EQ(ReadWithZxing(symbol, ZXing::BarcodeFormat::MaxiCode),
+                      carrier[mode - 2] + longer);
+            data = std::move(longer);
+        }
+        EXPECT_GT(data.size(), 30u);
+    }
+}
+
 TEST_F(MaxiCode, HasEveryByte) {
     for (int byte = 1; byte < 256; ++byte) {
         const std::string data = {'\1', '\1', '\1', static_cast<char>(byte)};
