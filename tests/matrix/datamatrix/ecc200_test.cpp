@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,10 @@
 
 #include "matrix/datamatrix/ecc200/encodation.h"
 #include "matrix/datamatrix/ecc200/escapes.h"
+#include "matrix/datamatrix/ecc200/look_ahead.h"
 #include "matrix/datamatrix/ecc200/placement.h"
 #include "matrix/datamatrix/ecc200/symbol.h"
+#include "tests/support/random.h"
 
 namespace orva {
 namespace {
@@ -109,6 +112,124 @@ TEST(Ecc200Encodation, RefusesBadEscapesAndTooMuchData) {
     }
     EXPECT_EQ(StatusOf(std::string(kMaxEcc200Symbols, 'A')), DataMatrixStatus::kNoSuchSize);
     EXPECT_EQ(StatusOf(std::string(kMaxEcc200Symbols + 1, 'A')), DataMatrixStatus::kTooMuchData);
+}
+
+/// The look-ahead's rules one after another, in twelfths of a codeword, for a check of the
+/// table-driven one.
+class PlainLookAhead {
+public:
+    using enum Ecc200Mode;
+
+    static Ecc200Mode Choose(const std::vector<Ecc200Symbol>& symbols, Ecc200Mode current) {
+        PlainLookAhead costs(current);
+        for (size_t n = 0; symbols[n] != kEcc200End; ++n) {
+            if (symbols[n] > kEcc200Fnc1) return kAscii;
+            costs.Add(symbols[n]);
+            if (n + 1 < 4) continue;
+            if (const auto mode = costs.ClearWinner(symbols)) return *mode;
+        }
+        return costs.WinnerAtEnd();
+    }
+
+private:
+    explicit PlainLookAhead(Ecc200Mode current) {
+        if (current == kAscii) {
+            ascii_ = 0;
+            c40_ = text_ = x12_ = edifact_ = 12;
+            base256_ = 13;
+            return;
+        }
+        ascii_ = 12;
+        c40_ = text_ = x12_ = edifact_ = base256_ = 24;
+        (current == kC40       ? c40_
+         : current == kText    ? text_
+         : current == kX12     ? x12_
+         : current == kEdifact ? edifact_
+                               : base256_) = 0;
+    }
+
+    static bool IsDigit(int s) { return s >= '0' && s <= '9'; }
+    static bool IsNativeC40(int s) {
+        return s == kEcc200Fnc1 || s == ' ' || IsDigit(s) || (s >= 'A' && s <= 'Z');
+    }
+    static bool IsNativeText(int s) {
+        return s == kEcc200Fnc1 || s == ' ' || IsDigit(s) || (s >= 'a' && s <= 'z');
+    }
+    static bool IsX12(int s) {
+        return s == '\r' || s == '*' || s == '>' || s == ' ' || IsDigit(s) ||
+               (s >= 'A' && s <= 'Z');
+    }
+    static int Whole(int cost) { return (cost + 11) / 12 * 12; }
+
+    void Add(int s) {
+        const bool extended = s >= 128 && s <= 255;
+        ascii_ = IsDigit(s) ? ascii_ + 6 : Whole(ascii_) + 12 + (extended ? 12 : 0);
+        c40_ += (IsNativeC40(s) ? 8 : 16) + (extended ? 16 : 0);
+        text_ += (IsNativeText(s) ? 8 : 16) + (extended ? 16 : 0);
+        x12_ += (IsX12(s) ? 8 : 1000) + (extended ? 12 : 0);
+        edifact_ += (s >= 32 && s <= 94 ? 9 : 1000) + (extended ? 12 : 0);
+        base256_ += 12 + (s == kEcc200Fnc1 ? 36 : 0);
+    }
+
+    std::optional<Ecc200Mode> ClearWinner(const std::vector<Ecc200Symbol>& symbols) const {
+        const int a = ascii_, c = c40_, t = text_, x = x12_, e = edifact_, b = base256_;
+        if (a + 12 <= std::min({c, t, x, e, b})) return kAscii;
+        if (t + 12 < std::min({a, c, x, e, b})) return kText;
+        if (x + 12 < std::min({a, c, t, e, b})) return kX12;
+        if (e + 9 < std::min({a, c, t, x, b})) return kEdifact;
+        if (b + 12 < std::min({c, t, x, e}) && b + 12 <= a) return kBase256;
+        if (c + 12 < std::min({t, a, e, b})) {
+            if (c != x) return kC40;
+            for (int s : symbols) {
+                if (!IsX12(s)) return kC40;
+                if (!IsNativeC40(s)) return kX12;
+            }
+        }
+        return std::nullopt;
+    }
+
+    Ecc200Mode WinnerAtEnd() const {
+        const int a = Whole(ascii_), c = Whole(c40_), t = Whole(text_), x = Whole(x12_),
+                  e = Whole(edifact_), b = base256_;
+        if (a <= std::min({c, t, x, e, b})) return kAscii;
+        if (t < std::min({a, c, x, e, b})) return kText;
+        if (x < std::min({a, c, t, e, b})) return kX12;
+        if (e < std::min({a, c, t, x, b})) return kEdifact;
+        if (b < std::min({a, c, t, x, e})) return kBase256;
+        return kC40;
+    }
+
+    int ascii_, c40_, text_, x12_, edifact_, base256_;
+};
+
+TEST(Ecc200LookAhead, FollowsEachRuleInTurn) {
+    using enum Ecc200Mode;
+    const std::vector<Ecc200Symbol> kPool = {'0',  '7',  'A',  'Z',         'a',       'z', ' ',
+                                             '\r', '*',  '>',  '!',         '^',       '_', '~',
+                                             1,    0x80, 0xE9, kEcc200Fnc1, kEcc200Eci};
+    Random random(4);
+    std::array<int, 256> answers{};
+    for (int trial = 0; trial < 20000; ++trial) {
+        // Runs of one kind, so that every mode has its chances.
+        std::vector<Ecc200Symbol> symbols;
+        for (int runs = random.Between(1, 4); runs > 0; --runs) {
+            const int first = random.Between(0, std::ssize(kPool) - 1);
+            const int last = std::min<int>(first + random.Between(0, 4), std::ssize(kPool) - 1);
+            for (int n = random.Between(1, 8); n > 0; --n) {
+                symbols.push_back(kPool[random.Between(first, last)]);
+            }
+        }
+        symbols.push_back(kEcc200End);
+        for (Ecc200Mode current : {kAscii, kC40, kText, kX12, kEdifact, kBase256}) {
+            Ecc200ModeCounters counters;
+            const Ecc200Mode expected = PlainLookAhead::Choose(symbols, current);
+            ASSERT_EQ(LookAheadEcc200Mode(symbols, current, counters), expected);
+            ++answers[static_cast<int>(expected)];
+        }
+    }
+    for (Ecc200Mode mode : {kAscii, kC40, kText, kX12, kEdifact, kBase256}) {
+        EXPECT_GT(answers[static_cast<int>(mode)], 100) << static_cast<int>(mode);
+    }
 }
 
 TEST(Ecc200Symbol, AddsTheCheckCodewordsOfTheStandardsExample) {
