@@ -105,9 +105,10 @@ Gs1Mode EncodeLastDigit(Gs1EncoderState& state) {
         PutGs1FieldBits(state, {(DigitValue(digit) + 1) << (unused - kShortDigitBits), unused});
     } else {
         PutGs1FieldBits(state, pair);
-        // The room is asked for again: the pair may raise the error correction level of CC-C.
-        const bool outgrewSize = unused < pair.length;
-        PutCutCode(state, kLeaveNumeric, outgrewSize ? kLeaveNumeric.length : UnusedBits(state));
+        // The room is asked for again: the pair may have needed a larger size. When no size holds
+        // it, the whole latch goes on, and the field is refused.
+        const int room = UnusedBits(state);
+        PutCutCode(state, kLeaveNumeric, room < 0 ? kLeaveNumeric.length : room);
     }
     return Gs1Mode::kEnd;
 }

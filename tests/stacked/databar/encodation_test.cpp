@@ -144,6 +144,14 @@ TEST(Gs1Encodation, ALastDigitReadsBackWhereverItFallsInCcc) {
     }
 }
 
+TEST(Gs1Encodation, ALastDigitThatOutgrowsASizeLatchesOnlyAsFarAsTheNextAllows) {
+    // 78 bits fill a size before the last digit; its pair needs the 88-bit size, which leaves 3.
+    const BitWriter bits = PackGs1DataBits(std::string(23, '2'), kTwoColumns).value().bits;
+    ASSERT_EQ(bits.Size(), 88);
+    EXPECT_EQ(bits.Read(78, 10), 0b0101000'000u);
+    EXPECT_EQ(ReadBack(std::string(23, '2')), std::string(23, '2'));
+}
+
 TEST(Gs1Encodation, ChoosesMethodsAndModes) {
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"1724013110A", "10 0010010000011111 1 0000 100000 00100 00100 0"},
