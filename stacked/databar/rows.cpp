@@ -30,8 +30,11 @@ BitWriter MakeDotLine(const DataBarParams& params, const RowSpec& row) {
     BitWriter line(params.outWidth);
     line.AppendRun(false, row.leftPad * x);
     for (size_t i = 0; i + 1 < elements.size(); i += 2) {
-        line.AppendRun(darkFirst, elements[i] * x + shift);
-        line.AppendRun(!darkFirst, elements[i + 1] * x - shift);
+        // A closing guard pair keeps its widths, and so the last guard module its place.
+        const bool isClosingGuard = row.guards && i + 2 == elements.size();
+        const int pairShift = isClosingGuard ? 0 : shift;
+        line.AppendRun(darkFirst, elements[i] * x + pairShift);
+        line.AppendRun(!darkFirst, elements[i + 1] * x - pairShift);
     }
     if (elements.size() % 2 == 1) line.AppendRun(darkFirst, elements.back() * x);
     return line;

@@ -25,8 +25,8 @@ TEST(DataBarRows, TheXUndercutNarrowsBarsButNotTheRow) {
         {.elements = {2, 1, 3}, .height = 1, .whiteFirst = false, .reverse = true},
     };
     EXPECT_EQ(Printed({.moduleWidth = 3, .xUndercut = 1}, rows),
-              "....##....#####....#####....##\n"
-              "##....#####....#####....##....\n"
+              "....##....#####....#####...###\n"
+              "##....#####....#####....###...\n"
               "...##....#####....##....###...\n"
               "########....######............\n");
 }
