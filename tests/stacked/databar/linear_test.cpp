@@ -22,25 +22,48 @@ TEST(DataBar14, ReadsBackInAllFourForms) {
         for (int trial = 0; trial < 60; ++trial) {
             const std::string number = random.Text(kDigits, trial < 14 ? trial : 13);
             const std::string padded = std::string(13 - number.size(), '0') + number;
-            EXPECT_EQ(ReadWithZxing(RenderRss(type, number), BarcodeFormat::DataBar),
-                      WithCheckDigit(padded))
-                << type;
+            // Under a component, 10^13 is added: ZBar takes it for the linkage flag, and ZXing
+            // reads it as a fourteenth digit.
+            const bool linked = trial % 3 == 0;
+            const std::string composite = linked ? "|21" + random.Text(kDigits, trial) : "";
+            const auto symbol = RenderRss(type, number + composite);
+            EXPECT_EQ(ReadWithZxing(symbol, BarcodeFormat::DataBar),
+                      WithCheckDigit((linked ? "1" : "") + padded))
+                << type << composite;
+            EXPECT_EQ(ReadWithZbar(symbol), std::vector{"01" + WithCheckDigit(padded)})
+                << type << composite;
         }
     }
 }
 
-/// What ZXing reads, without the parentheses that it puts around the AIs.
-std::string ReadExpanded(const std::string& data, int segmentsPerRow) {
-    const auto symbol = RenderRss("RSSEXP", data, {.segmentsPerRow = segmentsPerRow});
-    std::string text = ReadWithZxing(symbol, BarcodeFormat::DataBarExpanded).value_or("unreadable");
-    std::erase_if(text, [](char c) { return c == '(' || c == ')'; });
-    return text;
-}
+enum class Readers { kZxing, kZxingAndZbar };
 
-void ExpectExpandedReadsBack(std::string data, int segmentsPerRow) {
-    const std::string read = ReadExpanded(data, segmentsPerRow);
-    std::erase_if(data, [](char c) { return c == '(' || c == ')' || c == '#'; });
-    EXPECT_EQ(read, data) << segmentsPerRow << " segments";
+/// ZXing puts the AIs in parentheses, which are taken out of both texts. ZBar reads neither a
+/// stacked symbol nor one of more than 20 characters (494 modules), and it takes an FNC1 after a
+/// letter for a character of the letter's mode. Neither reader shows FNC1.
+void ExpectExpandedReadsBack(const std::string& data, int segmentsPerRow,
+                             Readers readers = Readers::kZxing) {
+    constexpr int kZbarMostModules = 494;
+    const std::optional<Bitmap> symbol =
+        RenderRss("RSSEXP", data, {.moduleWidth = 2, .segmentsPerRow = segmentsPerRow});
+    std::string expected = data;
+    std::erase(expected, '#');
+
+    const auto isParenthesis = [](char c) { return c == '(' || c == ')'; };
+    std::string zxing =
+        ReadWithZxing(symbol, BarcodeFormat::DataBarExpanded).value_or("unreadable");
+    std::string expectedByZxing = expected;
+    std::erase_if(zxing, isParenthesis);
+    std::erase_if(expectedByZxing, isParenthesis);
+    EXPECT_EQ(zxing, expectedByZxing) << segmentsPerRow << " segments";
+
+    if (readers == Readers::kZxing || segmentsPerRow < 22 || !symbol ||
+        symbol->Width() > 2 * kZbarMostModules) {
+        return;
+    }
+    std::vector<std::string> zbar = ReadWithZbar(symbol);
+    for (std::string& text : zbar) std::erase(text, '\x1D');
+    EXPECT_EQ(zbar, std::vector{expected});
 }
 
 TEST(DataBarExpanded, EveryMethodReadsBackAndIsUsedOnlyWhereItHoldsTheData) {
@@ -81,7 +104,9 @@ TEST(DataBarExpanded, EveryMethodReadsBackAndIsUsedOnlyWhereItHoldsTheData) {
         const std::string data = "01" + WithCheckDigit('9' + random.Text(kDigits, 12)) + afterGtin;
         const int modules = 17 * characters + 15 * ((characters + 1) / 2) + 4;
         EXPECT_EQ(RenderRss("RSSEXP", data).value().Width(), 2 * modules) << data;
-        for (int segments : {22, 4, 2}) ExpectExpandedReadsBack(data, segments);
+        for (int segments : {22, 4, 2}) {
+            ExpectExpandedReadsBack(data, segments, Readers::kZxingAndZbar);
+        }
     }
 }
 
@@ -99,7 +124,9 @@ TEST(DataBarExpanded, EveryLengthReadsBack) {
     Random random(4);
     for (int length = 1; length <= 68; ++length) {
         const std::string data = "91" + random.Text(kDigits, length);
-        for (int segments : {22, 8, 6}) ExpectExpandedReadsBack(data, segments);
+        for (int segments : {22, 8, 6}) {
+            ExpectExpandedReadsBack(data, segments, Readers::kZxingAndZbar);
+        }
     }
     EXPECT_FALSE(RenderRss("RSSEXP", "91" + random.Text(kDigits, 69)));
 }
