@@ -117,6 +117,7 @@ TEST(DataBarExpanded, RandomDataReadsBackInOneRowAndStacked) {
         data += "10" + RandomGs1Text(random, random.Between(1, 10));
         if (trial % 2) data += "#21" + RandomGs1Text(random, random.Between(1, 5));
         ExpectExpandedReadsBack(data, 2 + trial % 11 * 2);
+        if (trial % 2 == 0) ExpectExpandedReadsBack(data, 22, Readers::kZxingAndZbar);
     }
 }
 
