@@ -200,10 +200,12 @@ ORVA_API int ORVA_TLC39(uint8_t* buffer, uint32_t* width, uint32_t* height, int3
  * linearHeight     The bar height of UCC/EAN-128, 1 to 500 modules. 16 bits.
  * data             The linear part, then optionally '|' and the composite part; at most 2436 bytes.
  *                  An item number is given without its check digit. A GS1 element string is given
- *                  without parentheses, with '#' for FNC1.
+ *                  without parentheses, with '#' for FNC1 and, in a composite part only, '^' for
+ *                  the symbol separator.
  *
- * Fails for an unknown type, a number out of range, or a part that is too long or has a character
- * that its symbol cannot hold.
+ * Fails for an unknown type, a number out of range, or a part that its symbol cannot hold: one
+ * that is too long, has a character outside the symbol's set, or is a UPC-A number without a UPC-E
+ * form.
  */
 ORVA_API int ORVA_RSS(uint8_t* buffer, uint32_t* width, uint32_t* height, const char* typeName,
                       int32_t moduleWidth, int32_t separatorHeight, int32_t segmentsPerRow,
