@@ -1,5 +1,7 @@
 #include "stacked/databar/composite.h"
 
+#include <map>
+#include <ranges>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -37,6 +39,59 @@ TEST(Composite, GrowsThroughEverySizeOfCcaAndCcb) {
     }
 }
 
+/// The codeword of a symbol character in whichever cluster has it.
+int ReadCodeword(std::span<const uint8_t> widths) {
+    int digits = 0;
+    for (int width : widths) digits = digits * 10 + width;
+    for (const PdfCluster& cluster : kPdfCharacters) {
+        const auto found = std::ranges::find(cluster, PdfModules(digits));
+        if (found != cluster.end()) return static_cast<int>(found - cluster.begin());
+    }
+    return -1;
+}
+
+/// The codewords of CC-A or CC-B rows, in reading order. The layout follows from the row's
+/// element count: 'a' is a row address pattern (6 elements), 'c' a codeword (8).
+std::vector<int> ReadCcCodewords(const CcRowBuffer& rows) {
+    const std::map<size_t, std::string_view> kLayouts = {
+        {31, "acca"}, {39, "cacca"}, {45, "acacca"}, {53, "accacca"}};
+    std::vector<int> codewords;
+    for (const ElementWidths& row : rows) {
+        size_t at = 1;  // The light module before the row.
+        for (char part : kLayouts.at(row.size())) {
+            const size_t length = part == 'c' ? 8 : 6;
+            if (part == 'c') codewords.push_back(ReadCodeword(std::span(row).subspan(at, length)));
+            at += length;
+        }
+    }
+    return codewords;
+}
+
+/// `bits` in base 928, most significant first, by doubling and adding bit after bit.
+std::vector<int> InBase928(const BitWriter& bits, int first, int count, size_t digits) {
+    std::vector<int> number(digits);
+    for (int i = first; i < first + count; ++i) {
+        int carry = bits.Read(i, 1);
+        for (int& digit : std::views::reverse(number)) {
+            const int doubled = 2 * digit + carry;
+            digit = doubled % 928;
+            carry = doubled / 928;
+        }
+    }
+    return number;
+}
+
+/// Whether the error correction codewords after `dataCount` are those of ISO/IEC 15438: the
+/// codeword polynomial vanishes at 3, 3^2, ...
+bool HasValidErrorCorrection(std::span<const int> codewords, int dataCount) {
+    for (int i = dataCount, root = 3; i < std::ssize(codewords); ++i, root = root * 3 % 929) {
+        int value = 0;
+        for (int codeword : codewords) value = (value * root + codeword) % 929;
+        if (value != 0) return false;
+    }
+    return true;
+}
+
 /// The codewords between the row indicators.
 std::vector<int> ReadCccCodewords(const CccRowBuffer& rows) {
     constexpr size_t kBeforeData = 1 + 8 + 8;
@@ -65,6 +120,103 @@ std::vector<uint8_t> ReadBytes(int latch, std::span<const int> codewords) {
     return bytes;
 }
 
+TEST(Composite, CcaAndCcbCarryTheirBitFieldUnderValidErrorCorrection) {
+    // The sizes of ISO/IEC 24723 by columns: rows and data codewords, CC-A first, then CC-B.
+    using Sizes = std::map<size_t, int>;
+    struct Case {
+        CcRowBuffer (*encode)(std::string_view);
+        int columns;
+        Sizes dataCodewords;
+        std::vector<int> capacities;  ///< In bits.
+        size_t ccaSizes;
+    };
+    const std::vector<Case> cases = {
+        {EncodeCompositeCc2,
+         2,
+         {{5, 6},
+          {6, 8},
+          {7, 9},
+          {8, 11},
+          {9, 12},
+          {10, 14},
+          {12, 17},
+          {17, 24},
+          {20, 29},
+          {23, 33},
+          {26, 37}},
+         {59, 78, 88, 108, 118, 138, 167, 208, 256, 296, 336},
+         7},
+        {EncodeCompositeCc3,
+         3,
+         {{4, 8},
+          {5, 10},
+          {6, 12},
+          {7, 14},
+          {8, 17},
+          {15, 24},
+          {20, 34},
+          {26, 46},
+          {32, 58},
+          {38, 70},
+          {44, 82}},
+         {78, 98, 118, 138, 167, 208, 304, 416, 536, 648, 768},
+         5},
+        {EncodeCompositeCc4,
+         4,
+         {{3, 8},
+          {4, 11},
+          {5, 14},
+          {6, 17},
+          {7, 20},
+          {10, 24},
+          {12, 30},
+          {15, 39},
+          {20, 54},
+          {26, 72},
+          {32, 90},
+          {38, 108},
+          {44, 126}},
+         {78, 108, 138, 167, 197, 208, 264, 352, 496, 672, 840, 1016, 1184},
+         5},
+    };
+    Random random(2);
+    for (const auto& [encode, columns, dataCodewords, capacities, ccaSizes] : cases) {
+        for (int trial = 0; trial < 200; ++trial) {
+            const std::string data =
+                RandomGs1Text(random, random.Between(0, random.Between(0, 3 * columns * 19)));
+            const CcRowBuffer rows = encode(data);
+            const auto field =
+                PackGs1DataBits(data, {.symbol = Gs1Symbol::kCcaOrCcb, .capacities = capacities});
+            ASSERT_EQ(rows.empty(), !field) << data;
+            if (rows.empty()) continue;
+
+            const std::vector<int> codewords = ReadCcCodewords(rows);
+            const int dataCount = dataCodewords.at(rows.size());
+            ASSERT_EQ(std::ssize(codewords), columns * std::ssize(rows));
+            EXPECT_TRUE(HasValidErrorCorrection(codewords, dataCount)) << data;
+
+            const BitWriter& bits = field->bits;
+            const auto size = std::ranges::find(capacities, bits.Size());
+            ASSERT_NE(size, capacities.end());
+            const std::span data928 = std::span(codewords).first(dataCount);
+            if (size - capacities.begin() < std::ssize(std::span(capacities).first(ccaSizes))) {
+                std::vector<int> expected;
+                for (int first = 0; first < bits.Size(); first += 69) {
+                    const int count = std::min(69, bits.Size() - first);
+                    std::ranges::copy(InBase928(bits, first, count, count / 10 + 1),
+                                      std::back_inserter(expected));
+                }
+                EXPECT_TRUE(std::ranges::equal(data928, expected)) << data;
+            } else {
+                EXPECT_EQ(data928[0], 920);
+                EXPECT_TRUE(
+                    std::ranges::equal(ReadBytes(data928[1], data928.subspan(2)), bits.Bytes()))
+                    << data;
+            }
+        }
+    }
+}
+
 TEST(Composite, CccCarriesItsBitFieldUnderValidErrorCorrection) {
     Random random(1);
     for (int trial = 0; trial < 60; ++trial) {
@@ -74,11 +226,7 @@ TEST(Composite, CccCarriesItsBitFieldUnderValidErrorCorrection) {
         ASSERT_FALSE(codewords.empty()) << data;
 
         const int dataCount = codewords[0];
-        for (int i = dataCount, root = 3; i < std::ssize(codewords); ++i, root = root * 3 % 929) {
-            int syndrome = 0;
-            for (int codeword : codewords) syndrome = (syndrome * root + codeword) % 929;
-            ASSERT_EQ(syndrome, 0);
-        }
+        ASSERT_TRUE(HasValidErrorCorrection(codewords, dataCount)) << data;
         EXPECT_EQ(codewords[1], 920);
         const auto field =
             PackGs1DataBits(data, {.symbol = Gs1Symbol::kCcc, .maxColumns = columns});
