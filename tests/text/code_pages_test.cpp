@@ -68,6 +68,20 @@ std::optional<int> OwnMapping(const std::string& page, int byte, std::optional<i
     return std::nullopt;
 }
 
+/// The letter of which a code from U+FE80 to U+FEF4 is a form: the block holds the forms of the
+/// letters U+0621 to U+064A in their order, one, two or four of each.
+int NominalLetter(int form) {
+    constexpr std::array<int, 42> kFormCounts = {1, 2, 2, 2, 2, 4, 2, 4, 2, 4, 4, 4, 4, 4,
+                                                 2, 2, 2, 2, 4, 4, 4, 4, 4, 4, 4, 4, 0, 0,
+                                                 0, 0, 0, 0, 4, 4, 4, 4, 4, 4, 4, 2, 2, 4};
+    int first = 0xFE80;
+    for (int letter = 0; letter < std::ssize(kFormCounts); ++letter) {
+        first += kFormCounts[letter];
+        if (form >= 0xFE80 && form < first) return 0x621 + letter;
+    }
+    return 0;
+}
+
 TEST(CodePages, SingleByteTablesAgreeWithIconv) {
     int nominalLetters = 0;
     for (int index = kCodePage437; index < kCodePageUtf8; ++index) {
@@ -79,6 +93,7 @@ TEST(CodePages, SingleByteTablesAgreeWithIconv) {
             if (byte < 0x80) {
                 EXPECT_EQ(code, byte);
             } else if (page == "864" && published >= 0xFE80 && code > 0x620 && code < 0x64B) {
+                EXPECT_EQ(code, NominalLetter(*published)) << std::hex << byte;
                 ++nominalLetters;
             } else {
                 EXPECT_EQ(code, OwnMapping(page, byte, published).value_or(published.value_or(0)))
@@ -133,6 +148,20 @@ TEST(CodePages, DoubleByteTablesAgreeWithIconv) {
         }
         EXPECT_GT(agreeing, test.characters) << test.page;
     }
+
+    // "949" has the rows of KS X 1001, not those that the Windows code page adds.
+    Iconv extended("CP949");
+    Iconv wansung("EUC-KR");
+    int extensions = 0;
+    for (int code = 0x8141; code <= 0xFEFE; ++code) {
+        const std::string bytes = BytesOf(code);
+        if (!extended.Decode(bytes) || wansung.Decode(bytes)) continue;
+        const DecodedChar decoded = DecodeChar(RowOf("949"), bytes);
+        const bool passesLead = decoded == DecodedChar{code >> 8, 1};
+        EXPECT_TRUE(passesLead || decoded.code == 0) << std::hex << code;
+        ++extensions;
+    }
+    EXPECT_GT(extensions, 8800);
 }
 
 TEST(CodePages, NationalVariantsReplaceTheirOwnCharacters) {
