@@ -64,10 +64,13 @@ ORVA_API void SetResolution(int32_t selector);
  *             are dropped, and less than 1 counts as 1. For a scalable font: its width and height
  *             in points at the printer's resolution. 0 takes the other's value. "ROMAN.TTF" takes
  *             yMul for both.
- * text        A character that the font lacks is left blank. With a scalable font, Hebrew and
- *             Arabic are given in reading order.
+ * text        A character that the font lacks is left blank. With a scalable font, text in "864",
+ *             "1255", "1256", "8859-6", "8859-8" and "UTF-8" is given in reading order; other
+ *             code pages take Hebrew and Arabic as they are to be seen, from left to right.
  *
- * Fails for a font that is not built in and cannot be opened or read.
+ * Fails for a font that is not built in and cannot be opened or read, for a single glyph larger
+ * than the largest element, and for a text that would take an appreciable part of a second, such
+ * as thousands of huge characters drawn over each other.
  */
 ORVA_API int ORVA_TEXT(uint8_t* buffer, uint32_t* width, uint32_t* height, const char* codePage,
                        const char* font, float xMul, float yMul, const char* text);
@@ -84,9 +87,8 @@ ORVA_API int ORVA_TEXT(uint8_t* buffer, uint32_t* width, uint32_t* height, const
  * fit             Not 0: both multipliers are lowered by 1 at a time, to no less than 1, until the
  *                 text fits. 16 bits.
  *
- * Fails as ORVA_TEXT does, for a negative size, and for a glyph larger than the largest element.
- * It also refuses a text that would take an appreciable part of a second, such as thousands of
- * huge characters drawn over each other.
+ * Fails as ORVA_TEXT does, and for a negative size. Tens of thousands of characters fitted from
+ * far too large a size count as a text that would take too long.
  */
 ORVA_API int ORVA_BLOCK(uint8_t* buffer, int32_t width, int32_t height, const char* codePage,
                         const char* font, float xMul, float yMul, int32_t lineSpacing,
