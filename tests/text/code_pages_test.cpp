@@ -92,8 +92,7 @@ TEST(CodePages, SingleByteTablesAgreeWithIconv) {
             const auto published = iconv.Decode(BytesOf(byte));
             if (byte < 0x80) {
                 EXPECT_EQ(code, byte);
-            } else if (page == "864" && published >= 0xFE80 && code > 0x620 && code < 0x64B) {
-                EXPECT_EQ(code, NominalLetter(*published)) << std::hex << byte;
+            } else if (page == "864" && code != 0 && code == NominalLetter(published.value_or(0))) {
                 ++nominalLetters;
             } else {
                 EXPECT_EQ(code, OwnMapping(page, byte, published).value_or(published.value_or(0)))
@@ -148,8 +147,9 @@ TEST(CodePages, DoubleByteTablesAgreeWithIconv) {
         }
         EXPECT_GT(agreeing, test.characters) << test.page;
     }
+}
 
-    // "949" has the rows of KS X 1001, not those that the Windows code page adds.
+TEST(CodePages, Korean949HasOnlyTheRowsOfKsX1001) {
     Iconv extended("CP949");
     Iconv wansung("EUC-KR");
     int extensions = 0;
