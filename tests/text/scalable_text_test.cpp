@@ -52,6 +52,19 @@ TEST(ScalableText, IsSizedInPointsAtTheResolution) {
     EXPECT_EQ(narrow.Height(), 56);
 }
 
+TEST(ScalableText, FamilyMode0DrawsGlyphsADotNarrowerThanTheirSize) {
+    // Family mode 1 takes its sizes in dots as they are.
+    const auto ink = [](float xMul, float yMul, FamilyMode mode) {
+        const Bitmap drawn = DrawnText(
+            60, 40, {.xMul = xMul, .yMul = yMul, .text = "W", .font = "0", .familyMode = mode});
+        return Cropped(drawn, InkBounds(drawn));
+    };
+    SetResolution(0);
+    const Bitmap tenPoints = ink(10, 10, FamilyMode::k0);
+    EXPECT_EQ(tenPoints, ink(27, 28, FamilyMode::k1));
+    EXPECT_NE(tenPoints, ink(28, 28, FamilyMode::k1));
+}
+
 TEST(ScalableText, AccentsAndDescendersStayInsideTheLine) {
     for (int points = 5; points <= 72; ++points) {
         const auto size = static_cast<float>(points);
