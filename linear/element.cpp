@@ -70,8 +70,14 @@ bool DrawBarcode(std::string_view keyword, BarcodeParams& params) {
     const std::string font = ReadableFont(*type, params.narrow);
     params.font = font;
     params.variant = type->variant;
-    if (!params.data.empty() && !DrawSymbol(*type, params)) return false;
-    return !type->eanStyle || MakeRoomAroundEan(*type, params);
+    if (params.data.empty()) return !type->eanStyle || MakeRoomAroundEan(*type, params);
+
+    // An EAN/UPC element outgrows its bars, so its whole size is known to fit before any is drawn.
+    if (BarcodeParams measured = params;
+        type->eanStyle && type->sizeFunction(measured) && !MakeRoomAroundEan(*type, measured)) {
+        return false;
+    }
+    return DrawSymbol(*type, params) && (!type->eanStyle || MakeRoomAroundEan(*type, params));
 }
 
 }  // namespace

@@ -72,6 +72,68 @@ TEST(ElementFrame, NoDotSurvivesIntoTheNextElement) {
     }
 }
 
+bool CanvasIsBlank() {
+    // The canvas keeps what the last element drew until the next one begins.
+    static const uint8_t* const bits = BlankCanvas().bits;
+    return std::count(bits, bits + ORVA_MAX_BUFFER_SIZE, 0) == ORVA_MAX_BUFFER_SIZE;
+}
+
+TEST(ElementFrame, RefusesAnElementTooLargeForTheCanvasBeforeDrawingIt) {
+    ASSERT_TRUE(CanvasIsBlank());
+    const std::vector<std::pair<const char*, ElementCall>> calls = {
+        {"EAN-13 with add-on, its bars alone fitting",
+         [](uint8_t* buffer, uint32_t* width, uint32_t* height) {
+             return ORVA_BARCODE(buffer, width, height, "EAN13+5", 9000, 1, 300, 600,
+                                 "123456789012");
+         }},
+        {"Code 128 of narrow 30000",
+         [](uint8_t* buffer, uint32_t* width, uint32_t* height) {
+             return ORVA_BARCODE(buffer, width, height, "128", 100, 1, 30000, 30000, "12345");
+         }},
+        {"block wider than the canvas",
+         [](uint8_t* buffer, uint32_t*, uint32_t*) {
+             return ORVA_BLOCK(buffer, 30001, 100, "850", "3", 1, 1, 0, 0, 0, "x");
+         }},
+        {"text of huge dots",
+         [](uint8_t* buffer, uint32_t* width, uint32_t* height) {
+             return ORVA_TEXT(buffer, width, height, "850", "3", 2000, 2000, "AB");
+         }},
+        {"QR Code of cell 32767",
+         [](uint8_t* buffer, uint32_t* width, uint32_t* height) {
+             return ORVA_QRCODE(buffer, width, height, 'M', 32767, 'A', 2, 0, 0, "HELLO");
+         }},
+        {"Data Matrix of module 32767",
+         [](uint8_t* buffer, uint32_t* width, uint32_t* height) {
+             return ORVA_DMATRIX(buffer, width, height, 0, 0, 0, 0, 32767, 0, 0, "HELLO");
+         }},
+        {"Aztec Code of module 32767",
+         [](uint8_t* buffer, uint32_t* width, uint32_t* height) {
+             return ORVA_AZTEC(buffer, width, height, 32767, 0, 0, 0, 1, 0, 5, "HELLO");
+         }},
+        {"PDF417 of module 32767",
+         [](uint8_t* buffer, uint32_t* width, uint32_t* height) {
+             return ORVA_PDF417(buffer, width, height, 0, 0, 0, 32767, 32767, 0, 0, 0, "HELLO");
+         }},
+        {"MicroPDF417 of module 32767",
+         [](uint8_t* buffer, uint32_t* width, uint32_t* height) {
+             return ORVA_MPDF417(buffer, width, height, 32767, 32767, 0, "HELLO");
+         }},
+        {"Codablock F of module 32767",
+         [](uint8_t* buffer, uint32_t* width, uint32_t* height) {
+             return ORVA_CODABLOCK(buffer, width, height, 32767, 32767, "HELLO");
+         }},
+        {"TLC39 of sizes 32767",
+         [](uint8_t* buffer, uint32_t* width, uint32_t* height) {
+             return ORVA_TLC39(buffer, width, height, 32767, 32767, 32767, 32767, 32767,
+                               "123456,ABC");
+         }},
+    };
+    for (const auto& [name, call] : calls) {
+        EXPECT_FALSE(Capture(call)) << name;
+        EXPECT_TRUE(CanvasIsBlank()) << name;
+    }
+}
+
 TEST(Library, ReportsItsVersion) {
     EXPECT_STREQ(GetVerInfo(), "1.03");
 }
