@@ -78,6 +78,11 @@ bool SetOutSize(Tlc39Element& element, const Layout& layout, int linearWidth) {
     return FitsCanvas(element.outWidth, element.outHeight);
 }
 
+/// The linkage flag stands half a character right of the Code 39 bars.
+int FlagLeft(const BarcodeParams& linear, const Layout& layout) {
+    return linear.outWidth + layout.characterWidth / 2;
+}
+
 /// `offset` is given as in the upright symbol.
 Placement PenAt(const Tlc39Element& element, Point offset) {
     const Point at = TurnPoint(element.target.Origin(), offset, element.rotation);
@@ -99,12 +104,18 @@ bool DrawTlc39(Tlc39Element& element) {
                          .familyMode = element.textFamily,
                          .blitMode = element.blitMode};
     SymbolRecord flag = CreateSymbol(Symbology::kCode39, element.narrow, element.wide);
-    if (ExpandPattern(flag, kCode39Patterns[kLinkageFlag]) != kEncoded || !DrawCode39(linear)) {
+    if (ExpandPattern(flag, kCode39Patterns[kLinkageFlag]) != kEncoded) return false;
+
+    // The whole symbol is known to fit before any of it is drawn.
+    const auto fitsWith = [&](const BarcodeParams& bars) {
+        return SetOutSize(element, *layout, FlagLeft(bars, *layout) + layout->characterWidth);
+    };
+    if (BarcodeParams measured = linear; !MeasureCode39(measured) || !fitsWith(measured)) {
         return false;
     }
+    if (!DrawCode39(linear) || !fitsWith(linear)) return false;
 
-    const int flagLeft = linear.outWidth + layout->characterWidth / 2;
-    if (!SetOutSize(element, *layout, flagLeft + layout->characterWidth)) return false;
+    const int flagLeft = FlagLeft(linear, *layout);
 
     DrawMicroPdfRows(PenAt(element, {element.narrow, 0}), layout->message, element.rowHeight2d);
     Placement flagPen = PenAt(element, {flagLeft, layout->linearTop - layout->flagOverhang});

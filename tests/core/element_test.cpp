@@ -122,6 +122,10 @@ TEST(ElementFrame, RefusesAnElementTooLargeForTheCanvasBeforeDrawingIt) {
          [](uint8_t* buffer, uint32_t* width, uint32_t* height) {
              return ORVA_CODABLOCK(buffer, width, height, 32767, 32767, "HELLO");
          }},
+        {"TLC39 whose Code 39 alone fits",
+         [](uint8_t* buffer, uint32_t* width, uint32_t* height) {
+             return ORVA_TLC39(buffer, width, height, 9000, 100, 300, 2, 500, "123456,ABCDEFGH");
+         }},
         {"TLC39 of sizes 32767",
          [](uint8_t* buffer, uint32_t* width, uint32_t* height) {
              return ORVA_TLC39(buffer, width, height, 32767, 32767, 32767, 32767, 32767,
