@@ -44,12 +44,20 @@ int FittedMultiplier(TextRequest line, int width) {
     return multiplier;
 }
 
-TextRequest Gs1LineRequest(const BarcodeParams& params, std::string_view text) {
-    TextRequest line = ReadableTextRequest(params, text);
+/// The params with the multipliers that the line is drawn with: both 0 fit it to the bars.
+BarcodeParams Gs1LineParams(BarcodeParams params, std::string_view text) {
     if (params.textXMul == 0 && params.textYMul == 0) {
-        line.xMul = line.yMul = static_cast<float>(FittedMultiplier(line, params.outWidth));
+        params.textXMul = params.textYMul =
+            FittedMultiplier(ReadableTextRequest(params, text), params.outWidth);
     }
-    return line;
+    return params;
+}
+
+void TakeSizes(BarcodeParams& params, const BarcodeParams& from) {
+    params.outWidth = from.outWidth;
+    params.outHeight = from.outHeight;
+    params.outTextWidth = from.outTextWidth;
+    params.outTextHeight = from.outTextHeight;
 }
 
 }  // namespace
@@ -73,8 +81,9 @@ bool DrawGs1_128(BarcodeParams& params) {
     if (!message || !DrawSymbol(params, *message)) return false;
     if (params.readable != kNoReadableLine) {
         const std::string text = FormatGs1_128Line(params, message->text);
-        DrawHumanReadable(params, Gs1LineRequest(params, text), kReadableGap,
-                          Centring::kHalfTheDifference);
+        BarcodeParams line = Gs1LineParams(params, text);
+        DrawHumanReadable(line, text);
+        TakeSizes(params, line);
     }
     return true;
 }
@@ -83,7 +92,10 @@ bool MeasureGs1_128(BarcodeParams& params) {
     const auto message = BuildGs1_128Codewords(params);
     if (!message || !ReportSymbol(params, *message)) return false;
     if (SizeIncludesReadableLine(params)) {
-        MeasureHumanReadable(params, FormatGs1_128Line(params, message->text));
+        const std::string text = FormatGs1_128Line(params, message->text);
+        BarcodeParams line = Gs1LineParams(params, text);
+        MeasureHumanReadable(line, text);
+        TakeSizes(params, line);
     }
     return true;
 }

@@ -148,9 +148,16 @@ TEST(Code128, PlacesTurnsAndMeasuresItsLine) {
     ExpectLine(DrawCode128, params, "1234", {114 - text.width, -5 - text.height});
     ExpectTurns(DrawCode128, params);
 
+    // Only family mode 3 counts the line, and it knows only the digit fonts.
     params = Params("0112345678901231", kCode128Automatic, 3);
     params.readable = kReadableLeft;
+    params.font = "@1";
+    ASSERT_GT(TextSize(params, "(01)").width, 0);
     ExpectSameSize(DrawCode128, MeasureCode128, params);
+    ExpectSameSize(DrawGs1_128, MeasureGs1_128, params);
+    ExpectTurns(DrawGs1_128, params);
+    params.narrow = 6;
+    params.textXMul = params.textYMul = 0;
     ExpectSameSize(DrawGs1_128, MeasureGs1_128, params);
 }
 
