@@ -55,6 +55,48 @@ TEST(Code128, ReadsBackThroughTheExport) {
     EXPECT_EQ(Read("128M", "!103A\t!098b!0991234!100c"), "A\tb1234c");
 }
 
+/// Data for "128M" that changes code sets and shifts at random, and the bytes that it stands for.
+std::pair<std::string, std::string> RandomManualData(Random& random) {
+    constexpr std::array<std::string_view, 3> kStarts = {"!103", "!104", "!105"};
+    constexpr std::array<std::string_view, 3> kSwitches = {"!101", "!100", "!099"};
+    const auto character = [&](int set) {  // Any that set A or B holds, but the "!" of escapes.
+        const char c =
+            static_cast<char>(set == 0 ? random.Between(1, 95) : random.Between(32, 127));
+        return c == '!' ? std::string(1, '?') : std::string(1, c);
+    };
+
+    int set = random.Between(0, 3);
+    std::string data = set < 3 ? std::string(kStarts[set]) : "";
+    if (set == 3) set = 1;  // Without a start escape, set B.
+    std::string bytes;
+    while (data.size() < 110) {
+        const int step = random.Between(0, 4);
+        if (step == 0) {
+            set = (set + random.Between(1, 2)) % 3;
+            data += kSwitches[set];
+        } else if (step == 1 && set != 2) {
+            const std::string shifted = character(1 - set);
+            data += "!098" + shifted;
+            bytes += shifted;
+        } else {
+            for (int count = random.Between(1, 4); count > 0; --count) {
+                const std::string taken = set == 2 ? random.Text(kDigits, 2) : character(set);
+                data += taken;
+                bytes += taken;
+            }
+        }
+    }
+    return {data, bytes};
+}
+
+TEST(Code128, HandWrittenCodeSetsReadBack) {
+    Random random(1281);
+    for (int trial = 0; trial < 60; ++trial) {
+        const auto [data, bytes] = RandomManualData(random);
+        EXPECT_EQ(Read("128M", data), bytes) << data;
+    }
+}
+
 TEST(Code128, AFunctionCharacterUsesUpAShift) {
     EXPECT_EQ(Read("128M", "abc!098!102d"), "abc\035d");
     EXPECT_FALSE(Barcode("128M", "abc!098!102\t")) << "The tab would scan as an i.";
@@ -66,6 +108,20 @@ TEST(Code128, TakesExactly128Bytes) {
     for (const char* type : {"128", "128M", "EAN128", "EAN128M"}) {
         EXPECT_TRUE(Barcode(type, std::string(128, '1'))) << type;
         EXPECT_FALSE(Barcode(type, std::string(129, '1'))) << type;
+    }
+
+    // Each line is longer than 127 characters.
+    std::string fields;
+    while (fields.size() < 128) fields += "11270131";
+    std::string bracketed;
+    while (bracketed.size() < 160) bracketed += "(11)270131";
+    for (const auto& [draw, line] :
+         {std::pair<BarcodeFunction, std::string>{DrawCode128, fields},
+          std::pair<BarcodeFunction, std::string>{DrawGs1_128, bracketed}}) {
+        BarcodeParams params = Params(fields);
+        params.readable = kReadableLeft;
+        Sheet(draw, params);
+        EXPECT_EQ(params.outTextWidth, TextSize(params, line).width);
     }
 }
 

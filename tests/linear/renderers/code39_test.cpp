@@ -14,16 +14,32 @@ std::optional<std::string> Read(const std::optional<Bitmap>& symbol, bool fullAs
                          ZXing::DecodeHints().setTryCode39ExtendedMode(fullAscii));
 }
 
+/// Mixed ASCII without the four signs that a reader in full-ASCII mode takes for shifts.
+std::string WithoutShifts(std::string data) {
+    std::erase_if(data, [](char c) { return c == '$' || c == '%' || c == '+' || c == '/'; });
+    return data;
+}
+
 TEST(Code39, ReadsBackThroughTheExport) {
     Random random(39);
     for (int trial = 0; trial < 60; ++trial) {
         const std::string plain = random.Text(std::string(kCapitals) + "0123456789-. $/+%", 12);
         EXPECT_EQ(Read(Barcode("39", plain), false), plain);
 
-        // A reader in full-ASCII mode would take these four for shifts.
-        std::string mixed = random.MixedData(trial, 127) + "a";
-        std::erase_if(mixed, [](char c) { return c == '$' || c == '%' || c == '+' || c == '/'; });
+        const std::string mixed = WithoutShifts(random.MixedData(trial, 127) + "a");
         EXPECT_EQ(Read(Barcode("39", mixed), true), mixed);
+    }
+}
+
+TEST(Code39, TheCheckCharacterReadsBack) {
+    const auto hints =
+        ZXing::DecodeHints().setTryCode39ExtendedMode(true).setValidateCode39CheckSum(true);
+    Random random(43);
+    for (int trial = 0; trial < 60; ++trial) {
+        // The reader checks the character and drops it.
+        const std::string data = WithoutShifts(random.MixedData(trial % 30 + 1, 127) + "a");
+        const char* type = trial % 2 ? "39C" : "LOGMARS";
+        EXPECT_EQ(ReadWithZxing(Barcode(type, data), ZXing::BarcodeFormat::Code39, hints), data);
     }
 }
 
@@ -40,10 +56,12 @@ TEST(Code39, TheCheckCharacterCountsShifts) {
     EXPECT_EQ(Read(Barcode("39C", "ABC"), false), "ABCX");
     EXPECT_EQ(Read(Barcode("39C", "a"), false), "+A8");
     EXPECT_EQ(Read(Barcode("LOGMARS", "1+"), false), "1+%");
+    EXPECT_EQ(Barcode("39C", "ABC").value().Width(), 6 * (3 * 5 + 7 * 2));
 }
 
 TEST(Code39, RefusesBytesAbove127AndImpossibleSizes) {
     EXPECT_FALSE(Barcode("39", "A\xC1"));
+    ExpectRefused(DrawCode39, Params("A\xC1"));
     EXPECT_FALSE(Barcode("39", std::string(2000, 'A')));
     BarcodeParams params = Params("A");
     params.narrow = -1;

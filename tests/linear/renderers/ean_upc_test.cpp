@@ -120,6 +120,11 @@ TEST(EanUpc, TheAddOnStartsTenModulesOnAndTenDown) {
     EXPECT_EQ(Modules(sheet, 190, 19, 32), std::string(32, '.'));
     EXPECT_EQ(Modules(sheet, 190, 20, 32), "..........#.##..##..#.#..#..##..");
     EXPECT_EQ(Ink(sheet), (Rect{0, 0, 250, 40}));
+
+    // Bars no higher than the add-on's digit band leave it without bars.
+    BarcodeParams low = Params("59012341234512", 2);
+    low.height = 20;
+    EXPECT_EQ(Ink(Sheet(DrawEan13, low)), (Rect{0, 0, 190, 20}));
 }
 
 TEST(EanUpc, FamilyModeOneKeepsTheSymbolInsideAndSkipsACheckDigit) {

@@ -48,6 +48,15 @@ TEST(Itf14, FramesItsBarsAndCentresItsLine) {
     ExpectTurns(DrawItf14, params);
     Sheet(DrawItf14, params);
     EXPECT_EQ(params.outHeight, 40 + text.height);
+
+    // Bearers 10 dots thick leave no inside to a frame 20 dots high.
+    params = Params("1234567890123", kWithCheckDigit);
+    params.height = 20;
+    const Bitmap solid = Sheet(DrawItf14, params);
+    EXPECT_EQ(Ink(solid), (Rect{0, 0, 301, 20}));
+    std::string black;
+    for (int row = 0; row < 20; ++row) black += std::string(301, '#') + '\n';
+    EXPECT_EQ(Picture(Cropped(solid, {kSheetOrigin.x, kSheetOrigin.y, 301, 20})), black);
 }
 
 }  // namespace
