@@ -109,7 +109,9 @@ TEST(Code128, TakesExactly128Bytes) {
         EXPECT_TRUE(Barcode(type, std::string(128, '1'))) << type;
         EXPECT_FALSE(Barcode(type, std::string(129, '1'))) << type;
     }
+}
 
+TEST(Code128, ShowsAll128BytesInTheLine) {
     // Each line is longer than 127 characters.
     std::string fields;
     while (fields.size() < 128) fields += "11270131";
