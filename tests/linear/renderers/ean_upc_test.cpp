@@ -207,6 +207,17 @@ TEST(AddOn, ItsDigitsStandAboveItInTheirOwnFont) {
     EXPECT_EQ(params.outWidth, 94);
     EXPECT_EQ(params.outHeight, 45 + text.height);
     EXPECT_TRUE(params.textAbove);
+
+    for (const auto& [narrow, font] :
+         {std::pair{1, "@0"}, std::pair{3, "@2"}, std::pair{9, "@2"}}) {
+        params = Params("52495", 5);
+        params.readable = kReadableLeft;
+        params.narrow = narrow;
+        BarcodeParams inFont = params;
+        inFont.font = font;
+        Sheet(DrawAddOn, params);
+        EXPECT_EQ(params.outTextWidth, TextSize(inFont, "52495").width) << narrow;
+    }
 }
 
 }  // namespace
