@@ -92,6 +92,29 @@ TEST(Code39, ThinSidewaysSpacesGrowInFamilyModeOne) {
                              Rotation::k270)),
               "#...#..##..##..#..#...#..##..##..#..\n");
     EXPECT_EQ(params.outWidth, 36);
+
+    BarcodeParams up = params;
+    up.rotation = Rotation::k270;
+    const Bitmap upSheet = Sheet(DrawCode39, up);
+    EXPECT_EQ(Turned(Cropped(sheet, {kSheetOrigin.x - 40, kSheetOrigin.y, 40, 36}), Rotation::k180),
+              Cropped(upSheet, {kSheetOrigin.x, kSheetOrigin.y - 36, 40, 36}));
+
+    struct Case {
+        int narrow;
+        Rotation rotation;
+        int familyMode;
+        int width;
+    };
+    for (const Case& each :
+         {Case{2, Rotation::k270, 1, 2 * 29 + 10}, Case{3, Rotation::k90, 1, 2 * 36},
+          Case{1, Rotation::k90, 0, 2 * 22}, Case{1, Rotation::k180, 1, 2 * 22}}) {
+        BarcodeParams other = Params("", 0, each.familyMode);
+        other.narrow = each.narrow;
+        other.wide = 5;
+        other.rotation = each.rotation;
+        Sheet(DrawCode39, other);
+        EXPECT_EQ(other.outWidth, each.width) << each.narrow;
+    }
 }
 
 TEST(Code39, AnUnknownRotationIsUpright) {
