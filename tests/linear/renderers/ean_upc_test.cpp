@@ -67,10 +67,14 @@ TEST(EanUpc, AddOnsReadBackThroughTheExport) {
         for (int trial = 0; trial < 40; ++trial) {
             const std::string addOn = random.Text(kDigits, trial % 4 ? 5 : 2);
             const std::string keyword = type.keyword + '+' + std::to_string(addOn.size());
-            const auto found =
-                ReadWithZbar(Barcode(keyword.c_str(), random.Text(kDigits, type.digits) + addOn));
+            const std::string digits = random.Text(kDigits, type.digits);
+            const auto symbol = Barcode(keyword.c_str(), digits + addOn);
+            const auto found = ReadWithZbar(symbol);
             ASSERT_EQ(found.size(), 2) << keyword << ' ' << addOn;
             EXPECT_EQ(found.back(), addOn);
+            const auto main = ReadWithZxing(symbol, type.format);
+            ASSERT_TRUE(main) << keyword << ' ' << digits;
+            EXPECT_EQ(main->substr(0, main->size() - 1), type.impliedDigit + digits);
         }
     }
 }
