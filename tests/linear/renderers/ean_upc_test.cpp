@@ -188,6 +188,15 @@ TEST(EanUpc, TurnsAndReportsTheMainSymbol) {
     EXPECT_EQ(sidewaysSize(MeasureUpce), (Point{104, 30}));
 }
 
+TEST(AddOn, ReadsBack) {
+    Random random(25);
+    for (int trial = 0; trial < 40; ++trial) {
+        const std::string digits = random.Text(kDigits, trial % 2 ? 5 : 2);
+        const auto variant = static_cast<int>(digits.size());
+        EXPECT_EQ(ReadWithZbar(Bars(DrawAddOn, digits, variant)), std::vector{digits});
+    }
+}
+
 TEST(AddOn, PadsOrCutsItsData) {
     using Found = std::vector<std::string>;
     EXPECT_EQ(ReadWithZbar(Bars(DrawAddOn, "524951", 5)), Found{"52495"});
