@@ -18,6 +18,7 @@ struct Exhibit {
 };
 
 std::vector<Exhibit> DrawExhibits() {
+    constexpr int kRune = 300;  // The size selector of an Aztec Rune.
     const char* const data = "Lot 4711 best before 2027-03-31";
     const int length = static_cast<int>(std::strlen(data));
     std::vector<Exhibit> exhibits = {
@@ -25,6 +26,7 @@ std::vector<Exhibit> DrawExhibits() {
         {"QR Code Model 1", Draw(ORVA_QRCODE, 'M', 5, 'A', 1, 7, 0, data)},
         {"Data Matrix", Draw(ORVA_DMATRIX, 150, 150, 0, 0, 6, 0, 0, data)},
         {"Aztec Code", Draw(ORVA_AZTEC, 6, 0, 0, 0, 1, 0, length, data)},
+        {"Aztec Rune", Draw(ORVA_AZTEC, 6, kRune, 0, 0, 1, 0, 2, "42")},
         {"MaxiCode", Draw(ORVA_MAXICODE, 4, 0, 0, "", data)},
         {"PDF417", Draw(ORVA_PDF417, 300, 200, 2, 2, 8, 0, 3, 0, data)},
         {"MicroPDF417", Draw(ORVA_MPDF417, 2, 6, 2, data)},
