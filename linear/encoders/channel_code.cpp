@@ -15,6 +15,8 @@ constexpr std::array kHighestValues = {26, 292, 3493, 44072, 576688, 7742862};
 
 /// The finder's last three bars stand before the channels, whose widths depend on them.
 constexpr int kFirstChannel = 3;
+/// The element widths of the finder before those three bars.
+constexpr std::string_view kFinderStart = "11110";
 
 struct ChannelCodeState {
     int lastChannel = 0;
@@ -26,7 +28,7 @@ struct ChannelCodeState {
 };
 
 void StoreChannelPattern(ChannelCodeState& state) {
-    state.pattern = "11110";
+    state.pattern = kFinderStart;
     for (int i = 0; i <= state.lastChannel; ++i) {
         state.pattern += DigitChar(state.spaces[i]);
         state.pattern += DigitChar(state.bars[i]);

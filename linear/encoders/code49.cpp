@@ -27,6 +27,10 @@ constexpr int kMinNumericRun = 5;
 /// Tells a group of four digits from one of five.
 constexpr int kFourDigitOffset = 100'000;
 
+// Element widths.
+constexpr std::string_view kStart = "11";
+constexpr char kStop = '4';
+
 constexpr int kCodewordsPerRow = 7;
 constexpr int kWordsPerRow = 4;
 constexpr int kMinRows = 2;
@@ -34,6 +38,8 @@ constexpr int kMaxRowsWithoutZ = 6;
 /// What the checks Y and X and the row count take of the last row.
 constexpr int kReservedCodewords = 5;
 constexpr int kRowCountColumn = 6;
+/// The row count shares its codeword with the starting mode, 0 to 6.
+constexpr int kStartingModes = 7;
 
 /// A row's codewords, then its check.
 using Row = std::array<int, kCodewordsPerRow + 1>;
@@ -134,7 +140,7 @@ std::vector<Row> BuildRows(const std::vector<int>& codewords, int mode) {
     }
     std::for_each(rows.begin(), rows.end() - 1, SetRowCheck);
 
-    rows.back()[kRowCountColumn] = 7 * (rowCount - kMinRows) + mode;
+    rows.back()[kRowCountColumn] = kStartingModes * (rowCount - kMinRows) + mode;
     if (rowCount > kMaxRowsWithoutZ) SetSymbolCheck(rows, kCheckZ);
     SetSymbolCheck(rows, kCheckY);
     SetSymbolCheck(rows, kCheckX);
@@ -143,12 +149,12 @@ std::vector<Row> BuildRows(const std::vector<int>& codewords, int mode) {
 }
 
 std::string RowPattern(const Row& row, std::string_view parities) {
-    std::string pattern = "11";
+    std::string pattern(kStart);
     for (int word = 0; word < kWordsPerRow; ++word) {
         const auto& patterns = parities[word] == 'E' ? kCode49EvenPatterns : kCode49OddPatterns;
         pattern += std::to_string(patterns[WordAt(row, word)]);
     }
-    return pattern + '4';
+    return pattern + kStop;
 }
 
 }  // namespace

@@ -17,6 +17,12 @@ constexpr int kCharacterBits = 4;
 constexpr uint8_t kPlesseyPolynomial = 0b1110'1001;
 constexpr int kPlesseyCheckBits = 8;
 
+// Element widths.
+constexpr std::string_view kPlesseyStart = "31311331";
+constexpr std::string_view kPlesseyStop = "331311313";
+constexpr std::string_view kMsiStart = "21";
+constexpr std::string_view kMsiStop = "121";
+
 constexpr size_t kMaxMsiDigits = 55;
 constexpr size_t kMaxMsiMod10Digits = 18;
 
@@ -44,13 +50,13 @@ int EncodeMsiWith(SymbolRecord& record, std::string_view data, size_t maxLength,
     std::string digits(data);
     for (const auto appendCheck : checks) appendCheck(digits);
 
-    std::string pattern = "21";
+    std::string pattern(kMsiStart);
     for (char digit : digits) {
         for (int bit = kCharacterBits - 1; bit >= 0; --bit) {
             pattern += MsiBit(DigitValue(digit) >> bit & 1);
         }
     }
-    return ExpandWithText(record, pattern.append("121"), digits);
+    return ExpandWithText(record, pattern.append(kMsiStop), digits);
 }
 
 }  // namespace
@@ -59,7 +65,7 @@ int EncodePlessey(SymbolRecord& record, std::string_view data) {
     constexpr DataRule kRule{.maxLength = 65, .set = "0123456789ABCDEF"};
     if (const int error = CheckData(record, data, kRule)) return error;
 
-    std::string pattern = "31311331";
+    std::string pattern(kPlesseyStart);
     uint8_t check = 0;
     for (char c : data) {
         for (int place = 0; place < kCharacterBits; ++place) {
@@ -71,7 +77,7 @@ int EncodePlessey(SymbolRecord& record, std::string_view data) {
     for (int place = kPlesseyCheckBits - 1; place >= 0; --place) {
         pattern += PlesseyBit(check >> place & 1);
     }
-    return ExpandWithText(record, pattern.append("331311313"), data);
+    return ExpandWithText(record, pattern.append(kPlesseyStop), data);
 }
 
 int EncodeMsi(SymbolRecord& record, std::string_view data) {
