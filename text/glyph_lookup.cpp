@@ -15,6 +15,11 @@ constexpr int kByteCodes = 256;
 constexpr int kWidthFieldSize = 2;
 constexpr int kVf1OffsetSize = 3;
 
+/// The half-width cells before the full ones: ASCII from the space, and in Japanese fonts also
+/// the bytes 0xA0 to 0xDF.
+constexpr int kHalfWidthCells = 96;
+constexpr int kShiftJisHalfWidthCells = 160;
+
 struct ThaiEntry {
     static constexpr FontField kOffset{0, 4};
     static constexpr FontField kWidth{4, 2};
@@ -67,9 +72,8 @@ std::optional<GlyphIndex> IndexByFlavour(std::string_view text, const FontObject
     }
 }
 
-/// ASCII, and in Japanese fonts the katakana.
 int HalfWidthCount(const FontObject& font) {
-    return font.flavour == Flavour::kShiftJis ? 160 : 96;
+    return font.flavour == Flavour::kShiftJis ? kShiftJisHalfWidthCells : kHalfWidthCells;
 }
 
 LocatedGlyph LocateHalfWidthFirstGlyph(std::string_view text, FontObject& font) {

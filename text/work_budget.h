@@ -21,10 +21,11 @@ public:
     }
 
 private:
+    static constexpr int64_t kWholeBudget = 400'000'000;
     static constexpr int kRowWork = 12;
     static constexpr int kDotsPerUnit = 8;
 
-    int64_t left_ = 400'000'000;
+    int64_t left_ = kWholeBudget;
 };
 
 }  // namespace orva
