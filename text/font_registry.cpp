@@ -17,6 +17,9 @@ namespace {
 constexpr int kGapGrowsFromNone = 1;
 constexpr int kGapOfTwoDots = 2;
 
+/// The flavour letters of fonts whose characters are spaced by xMul x gapRule.
+constexpr std::string_view kScaledGapFlavours = "dez";
+
 constexpr float kPointsPerInch = 72;
 constexpr int kMaxFittedMultiplier = 10;
 
@@ -91,7 +94,7 @@ void SetCharGapScaled(FontObject& font) {
 }
 
 bool HasScaledGap(Flavour flavour) {
-    return std::string_view("dez").find(static_cast<char>(flavour)) != std::string_view::npos;
+    return kScaledGapFlavours.find(static_cast<char>(flavour)) != std::string_view::npos;
 }
 
 void SetScalablePixelSize(FontObject& font, const TextRequest& request) {
