@@ -39,6 +39,19 @@ constexpr bool IsScalable(FontType type) {
     return type >= FontType::kOutline && type <= FontType::kTrueType;
 }
 
+/// Whether the glyphs are cells of the font's own width, which LocateGlyph finds.
+constexpr bool HasCellGlyphs(FontType type) {
+    switch (type) {
+        case FontType::kFixed:
+        case FontType::kFixedDoubleByte:
+        case FontType::kListed:
+        case FontType::kListedDoubleByte:
+        case FontType::kBf1:
+        case FontType::kBf1DoubleByte: return true;
+        default: return false;
+    }
+}
+
 /// The letter that names a font's encoding. A file may hold any other, which counts as none.
 enum class Flavour : uint8_t {
     kNone = 0,

@@ -269,13 +269,8 @@ LocatedGlyph LocateFullCellDbcsGlyph(std::string_view text, FontObject& font) {
 }
 
 LocatedGlyph LocateChar(std::string_view text, FontObject& font) {
+    if (HasCellGlyphs(font.fontType)) return LocateGlyph(text, font);
     switch (font.fontType) {
-        case FontType::kFixed:
-        case FontType::kFixedDoubleByte:
-        case FontType::kListed:
-        case FontType::kListedDoubleByte:
-        case FontType::kBf1:
-        case FontType::kBf1DoubleByte: return LocateGlyph(text, font);
         case FontType::kVf1:
         case FontType::kVf1DoubleByte: return LocateVf1Glyph(text, font);
         case FontType::kFullCell: return LocateFullCellDbcsGlyph(text, font);

@@ -17,16 +17,8 @@ constexpr int kByteWork = 20;
 
 /// Only the fonts whose glyphs bring their own widths can do without a cell width.
 bool HasCells(const FontObject& font) {
-    switch (font.fontType) {
-        case FontType::kFixed:
-        case FontType::kFixedDoubleByte:
-        case FontType::kListed:
-        case FontType::kListedDoubleByte:
-        case FontType::kBf1:
-        case FontType::kFullCell:
-        case FontType::kBf1DoubleByte: return font.cellHeight > 0 && font.cellWidth > 0;
-        default: return font.cellHeight > 0;
-    }
+    const bool needsWidth = HasCellGlyphs(font.fontType) || font.fontType == FontType::kFullCell;
+    return font.cellHeight > 0 && (font.cellWidth > 0 || !needsWidth);
 }
 
 bool RenderBitmapString(FontObject& font, bool measureOnly) {
