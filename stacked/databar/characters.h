@@ -34,6 +34,13 @@ struct DataBarGroup {
     int values;
 };
 
+/// The values that the groups of a table hold together.
+constexpr int CountDataBarValues(std::span<const DataBarGroup> groups) {
+    int values = 0;
+    for (const DataBarGroup& group : groups) values += group.values;
+    return values;
+}
+
 enum class DataBarSet { kFirst, kSecond };
 
 struct DataBarCharTable {
@@ -54,5 +61,15 @@ constexpr int WeighDataBarWidths(std::span<const uint8_t> widths, int modulus) {
 
 /// A finder pattern; a mirrored one has the same widths from right to left.
 using DataBarFinder = std::array<uint8_t, 5>;
+
+/// Whether every finder is 15 modules wide, as in all DataBar symbols.
+constexpr bool HaveFinderWidth(std::span<const DataBarFinder> finders) {
+    constexpr int kFinderModules = 15;
+    return std::ranges::all_of(finders, [](const DataBarFinder& finder) {
+        int modules = 0;
+        for (uint8_t width : finder) modules += width;
+        return modules == kFinderModules;
+    });
+}
 
 }  // namespace orva

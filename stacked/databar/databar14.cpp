@@ -31,6 +31,8 @@ constexpr DataBarCharTable kInside{
 
 constexpr int kOutsideValues = 2841;
 constexpr int kInsideValues = 1597;
+static_assert(CountDataBarValues(kOutsideGroups) == kOutsideValues &&
+              CountDataBarValues(kInsideGroups) == kInsideValues);
 constexpr int kPairValues = kOutsideValues * kInsideValues;
 constexpr size_t kCharElements = 8;
 constexpr int kChecksumModulus = 79;
@@ -47,6 +49,7 @@ constexpr std::array<DataBarFinder, kFinderCount> kFinders = {{
     {1, 5, 7, 1, 1},
     {1, 3, 9, 1, 1},
 }};
+static_assert(HaveFinderWidth(kFinders));
 
 // Heights in modules.
 constexpr int kFullHeight = 33;

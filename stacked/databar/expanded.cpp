@@ -27,6 +27,7 @@ constexpr std::array<DataBarFinder, 6> kFinders = {{
     {2, 6, 5, 1, 1},
     {2, 2, 9, 1, 1},
 }};
+static_assert(HaveFinderWidth(kFinders));
 
 /// By the number of finders, from 2 on. Every second finder of a symbol is mirrored.
 constexpr std::array<std::string_view, 10> kFinderSequences = {

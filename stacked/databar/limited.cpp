@@ -25,6 +25,7 @@ constexpr DataBarCharTable kCharacters{
     .groups = kGroups, .leading = DataBarSet::kFirst, .needsNarrow = DataBarSet::kSecond};
 
 constexpr int kCharValues = 2'013'571;
+static_assert(CountDataBarValues(kGroups) == kCharValues);
 constexpr size_t kCharElements = 14;
 
 constexpr int kHeight = 10;  // In modules.
