@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace orva {
@@ -46,5 +48,15 @@ constexpr int Code128CheckValue(const Values& values) {
     return static_cast<int>(sum % 103);
 }
 static_assert(Code128CheckValue(std::array{kCode128StartC, 12, 34}) == 82);
+
+/// The element widths of a symbol whose values, from the start character on, are `values`: their
+/// characters, then the check character and the stop.
+inline std::string Code128Pattern(std::span<const int> values) {
+    std::string pattern;
+    for (int value : values) pattern += kCode128Widths[value];
+    pattern += kCode128Widths[Code128CheckValue(values)];
+    pattern += kCode128Widths[kCode128Stop];
+    return pattern;
+}
 
 }  // namespace orva

@@ -162,14 +162,6 @@ void AppendLinkage(Codewords& codewords, int link) {
             : ValueForSet(codewords.set, kCode128CodeB, kCode128CodeC, kCode128CodeA));
 }
 
-std::string Code128Pattern(const std::vector<int>& values) {
-    std::string pattern;
-    for (int value : values) pattern += kCode128Widths[value];
-    pattern += kCode128Widths[Code128CheckValue(values)];
-    pattern += kCode128Widths[kCode128Stop];
-    return pattern;
-}
-
 std::string WithParentheses(std::string_view data) {
     std::string text(data);
     std::ranges::replace(text, '[', '(');

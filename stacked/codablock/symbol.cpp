@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "core/ascii.h"
@@ -74,16 +73,11 @@ int RowIndicator(const CodablockRows& rows, int row) {
 /// Each row is a Code 128 symbol of its own.
 int WriteRows(SymbolRecord& record, const CodablockRows& rows) {
     std::vector<int> values;
-    std::string pattern;
     for (int row = 0; row < std::ssize(rows.rowSets); ++row) {
         const auto slots = rows.slots.begin() + row * rows.columns;
         values = {kCode128StartA, static_cast<int>(rows.rowSets[row]), RowIndicator(rows, row)};
         values.insert(values.end(), slots, slots + rows.columns);
-        values.insert(values.end(), {Code128CheckValue(values), kCode128Stop});
-
-        pattern.clear();
-        for (int value : values) pattern += kCode128Widths[value];
-        if (const int error = ExpandPattern(record, pattern)) return error;
+        if (const int error = ExpandPattern(record, Code128Pattern(values))) return error;
     }
     return kEncoded;
 }
