@@ -119,6 +119,53 @@ TEST(BitmapText, TurnsAboutItsTarget) {
     }
 }
 
+TEST(BitmapText, TurnedGlyphsFollowEachOtherInAnyDirection) {
+    // Glyphs turned by r whose pen runs in direction d draw the upright text whose pen runs in
+    // d - r, turned by r about the target: a column of turned glyphs as much as a turned line.
+    // A quarter turn exchanges the multipliers, so the upright text has them exchanged.
+    struct Case {
+        const char* font;
+        float xMul;
+        float yMul;
+        const char* text;
+        FamilyMode mode = FamilyMode::k0;
+    };
+    const Case cases[] = {{"1", 1, 1, "Agj"},
+                          {"2", 3, 2, "Ag"},
+                          {"3", 2, 1, "jA"},
+                          {"@1", 1, 2, "472"},
+                          {"@2", 20, 31, "47", FamilyMode::k2}};
+    constexpr int kReach = 150;
+    for (const auto& [font, xMul, yMul, text, mode] : cases) {
+        for (Rotation relative : kRotations) {
+            for (Rotation rotation : {Rotation::k90, Rotation::k180, Rotation::k270}) {
+                const bool quarter = IsQuarterTurn(rotation);
+                const TextRequest upright{.target = {nullptr, kReach, kReach},
+                                          .direction = relative,
+                                          .xMul = quarter ? yMul : xMul,
+                                          .yMul = quarter ? xMul : yMul,
+                                          .text = text,
+                                          .font = font,
+                                          .familyMode = mode};
+                TextRequest turned = upright;
+                turned.direction = static_cast<Rotation>(
+                    (static_cast<int>(relative) + static_cast<int>(rotation)) % 360);
+                turned.rotation = rotation;
+                turned.xMul = xMul;
+                turned.yMul = yMul;
+                const Bitmap expected = DrawnText(2 * kReach, 2 * kReach, upright);
+                const Rect ink = InkBounds(expected);
+                ASSERT_TRUE(!IsEmpty(ink) && ink.x > 0 && ink.y > 0 &&
+                            ink.x + ink.width < 2 * kReach && ink.y + ink.height < 2 * kReach)
+                    << font;
+                EXPECT_EQ(DrawnText(2 * kReach, 2 * kReach, turned), Turned(expected, rotation))
+                    << font << " direction " << static_cast<int>(turned.direction) << ", rotation "
+                    << static_cast<int>(rotation);
+            }
+        }
+    }
+}
+
 TEST(BitmapText, UprightGlyphsFollowEachOtherInAnyDirection) {
     const auto at = [](Rotation direction, int x, int y, const char* text) {
         return DrawnText(
