@@ -80,6 +80,25 @@ TEST(Ecc200Encodation, EndsEachModeByTheRoomLeft) {
     for (const auto& [data, codewords] : kCases) EXPECT_EQ(Encoded(data), codewords) << data;
 }
 
+TEST(Ecc200Encodation, LeavesEdifactBeforeAnEciUnlessItEndsTheSymbol) {
+    // Without the unlatch, a reader would take the ECI's codewords for EDIFACT values.
+    const Codewords edifact = {240, 134, 57, 37, 154, 138, 107, 178, 219, 175};
+    const auto then = [&](std::initializer_list<uint8_t> rest) {
+        Codewords codewords = edifact;
+        codewords.insert(codewords.end(), rest);
+        return codewords;
+    };
+    const Encodation kCases[] = {
+        {"!#$%&()+,-./~7000003", then({241, 4})},
+        {"!#$%&()+,-./~7000047", then({241, 48})},
+        {"!#$%&()+,-./~7000003a", then({124, 241, 4, 98, 129, 237, 133, 28})},
+        {"!#$%&()+,-./~70000475", then({124, 241, 48, 54, 129, 237, 133, 28})},
+        {"!#$%&()+,-./~7000200", then({124, 241, 128, 74, 129, 237, 133, 28})},
+        {"!#$%&()+,-./a~7000003", then({124, 98, 241, 4, 129, 237, 133, 28})},
+    };
+    for (const auto& [data, codewords] : kCases) EXPECT_EQ(Encoded(data), codewords) << data;
+}
+
 TEST(Ecc200Encodation, GivesBase256ALengthUnlessItFillsTheSymbol) {
     const auto lengthField = [](int length) {
         const Codewords codewords = Encoded(std::string(length, '\xE9'));
