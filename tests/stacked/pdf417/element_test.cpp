@@ -174,6 +174,23 @@ TEST(Pdf417, ChoosesAGrid) {
     EXPECT_EQ(chosen(kColumnTable, {.maxRows = 3, .data = std::string(200, 'A')}), "fails");
 }
 
+TEST(Pdf417, TakesTheFirstGridWiderThanItsAspectRatio) {
+    const auto chosen = [](PdfElement element) {
+        element.sizingMode = kAspectRatio;
+        element.moduleWidth = 2;
+        element.eccLevel = 2;
+        return DrawnGrid(element);
+    };
+    // Rows of 6 dots; 29 columns are 1124 dots wide, 1056 truncated. None wide enough gives 30.
+    EXPECT_EQ(chosen({.aspectNum = 187}), "2 dots, 29 x 3");
+    EXPECT_EQ(chosen({.aspectNum = 188}), "2 dots, 30 x 3");
+    EXPECT_EQ(chosen({.aspectNum = 184}), "2 dots, 29 x 3");
+    EXPECT_EQ(chosen({.aspectNum = 184, .truncated = true}), "2 dots, 30 x 3");
+    // Grids of more than 90 rows are passed over.
+    EXPECT_EQ(chosen({.aspectNum = 1, .aspectDen = 100, .data = std::string(350, 'A')}),
+              "2 dots, 3 x 62");
+}
+
 TEST(Pdf417, RefusesWhatIsNoValidSymbol) {
     const auto draws = [](int areaWidth, int module, int rowHeight, int columns, int capitals) {
         const std::string data(capitals, 'A');
