@@ -167,6 +167,71 @@ std::string WithCmaps(std::span<const uint8_t> trueType,
     return font;
 }
 
+namespace {
+
+int BigEndian(std::string_view bytes, size_t at, int size = 2) {
+    int value = 0;
+    for (int i = 0; i < size; ++i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+std::string BigEndianBytes(std::initializer_list<int> values) {
+    std::string bytes;
+    for (int value : values) bytes += Bytes({value >> 8, value});
+    return bytes;
+}
+
+/// The glyph that a format 4 character map at `map` gives `code`.
+int Format4Glyph(std::string_view font, size_t map, int code) {
+    const int segments = BigEndian(font, map + 6) / 2;
+    const size_t ends = map + 14;
+    const size_t starts = ends + 2 * segments + 2;
+    const size_t deltas = starts + 2 * segments;
+    const size_t offsets = deltas + 2 * segments;
+    for (int i = 0; i < segments; ++i) {
+        if (BigEndian(font, ends + 2 * i) < code) continue;
+        const int start = BigEndian(font, starts + 2 * i);
+        if (start > code) return 0;
+        const int delta = BigEndian(font, deltas + 2 * i);
+        const size_t offset = BigEndian(font, offsets + 2 * i);
+        if (offset == 0) return (code + delta) & 0xFFFF;
+        const int glyph = BigEndian(font, offsets + 2 * i + offset + 2 * (code - start));
+        return glyph == 0 ? 0 : (glyph + delta) & 0xFFFF;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string WithSymbolCmap(std::span<const uint8_t> trueType) {
+    constexpr int kFirst = 0x20;
+    constexpr int kLast = 0x7E;
+    constexpr int kSymbolCodes = 0xF000;
+    constexpr int kSegments = 2;
+    std::string font(trueType.begin(), trueType.end());
+    const size_t table = BigEndian(font, font.find("cmap") + 8, 4);
+    const size_t unicode = table + BigEndian(font, font.find("\0\3\0\1"s, table + 4) + 4, 4);
+    if (BigEndian(font, unicode) != 4) return {};
+
+    // One segment through the glyph array, and the closing one.
+    std::string glyphs;
+    for (int code = kFirst; code <= kLast; ++code) {
+        glyphs += BigEndianBytes({Format4Glyph(font, unicode, code)});
+    }
+    const int length = 16 + 4 * 2 * kSegments + static_cast<int>(glyphs.size());
+    std::string map = BigEndianBytes({4, length, 0, 2 * kSegments, 4, 1, 0});
+    map += BigEndianBytes({kSymbolCodes + kLast, 0xFFFF, 0});
+    map += BigEndianBytes({kSymbolCodes + kFirst, 0xFFFF, 0, 1, 4, 0});
+    map += glyphs;
+    if (std::ssize(map) > BigEndian(font, unicode + 2)) return {};
+
+    const auto offset = static_cast<int>(unicode - table);
+    const std::string records = BigEndianBytes({0, 1, 3, 0, offset >> 16, offset & 0xFFFF});
+    std::ranges::copy(records, &font[table]);
+    std::ranges::copy(map, &font[unicode]);
+    return font;
+}
+
 std::vector<FontSample> BitmapFontSamples() {
     Bitmap padded(10, kFixtureHeight);
     for (int dot = 0; dot < 10 * kFixtureHeight; ++dot) {

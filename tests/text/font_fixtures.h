@@ -62,6 +62,11 @@ std::string ThaiFont();
 std::string WithCmaps(std::span<const uint8_t> trueType,
                       const std::vector<std::pair<int, int>>& cmaps);
 
+/// A TrueType font whose only character map is a Windows symbol one, as symbol fonts have it:
+/// codes 0xF020 to 0xF07E give the glyphs that its Unicode map gave 0x20 to 0x7E. Empty when its
+/// Unicode map is not of format 4 or has too little room.
+std::string WithSymbolCmap(std::span<const uint8_t> trueType);
+
 struct FontSample {
     std::string name;  ///< Of the file; it tells some formats apart.
     std::string bytes;

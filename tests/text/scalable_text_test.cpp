@@ -232,6 +232,18 @@ TEST(TrueTypeFiles, WithoutAUnicodeCmapAreAddressedByTheirBytes) {
     EXPECT_FALSE(drawn({}, "a"));
 }
 
+TEST(TrueTypeFiles, WithASymbolCmapFindTheirBytesAmongTheSymbolCodes) {
+    const std::string symbolFont = WithSymbolCmap(kPlugInImage);
+    ASSERT_FALSE(symbolFont.empty());
+    const TemporaryFile symbols("symbols.TTF", symbolFont);
+    const TemporaryFile unicode("unicode.TTF", WithCmaps(kPlugInImage, {{3, 1}}));
+    const Bitmap expected = Text(unicode.Path(), "Ag~!", 12).value();
+    EXPECT_GT(CountInk(expected), 0);
+    EXPECT_EQ(Text(symbols.Path(), "Ag~!", 12), expected);
+    // A byte that the map lacks is drawn as a space.
+    EXPECT_EQ(Text(symbols.Path(), "A\xC4", 12).value(), Text(unicode.Path(), "A ", 12));
+}
+
 TEST(TrueTypeFiles, ThatCannotBeReadFail) {
     for (const std::string& bytes : {std::string(), FixedCells(9), MonoFont().substr(0, 2000)}) {
         const TemporaryFile file("broken.TTF", bytes);
