@@ -45,5 +45,39 @@ TEST(ReadableLine, AWideLineStartsAtTheSymbolAndWidensIt) {
     }
 }
 
+TEST(ReadableLine, SizeFunctionsCountItInFamilyMode3Alone) {
+    struct Symbol {
+        BarcodeFunction draw;
+        BarcodeFunction measure;
+        std::string_view data;
+    };
+    const Symbol symbols[] = {{DrawCode39, MeasureCode39, "A1b"},
+                              {DrawCode128, MeasureCode128, "12345"},
+                              {DrawGs1_128, MeasureGs1_128, "1012"}};
+    for (const auto& [draw, measure, data] : symbols) {
+        for (int mode = 0; mode <= 3; ++mode) {
+            BarcodeParams params = Params(data, 0, mode);
+            params.readable = kReadableCentred;
+            params.font = "@1";
+            BarcodeParams bare = params;
+            bare.readable = kNoReadableLine;
+            Sheet(draw, bare);
+            BarcodeParams drawn = params;
+            Sheet(draw, drawn);
+            ASSERT_GT(drawn.outTextHeight, 0) << data << " in mode " << mode;
+            if (mode == 3) {
+                ExpectSameSize(draw, measure, params);
+                continue;
+            }
+            BarcodeParams measured = params;
+            EXPECT_TRUE(measure(measured));
+            EXPECT_EQ((Point{measured.outWidth, measured.outHeight}),
+                      (Point{bare.outWidth, bare.outHeight}))
+                << data << " in mode " << mode;
+            EXPECT_EQ(measured.outTextWidth + measured.outTextHeight, 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orva
