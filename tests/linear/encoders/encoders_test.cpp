@@ -196,7 +196,6 @@ TEST(Encoders, TakeDataUpToTheirLengthAndOnlyOfTheirSet) {
         {EncodeLeitcode, 13},
         {EncodeIdentcode, 11},
         {EncodeItf14, 13},
-        {EncodeCodabar, 60, 'A', '1'},
         {EncodeCode11, 121},
         {EncodeCode93, 107, 'A', '\x80'},
         {EncodeCode93, 53, 'a', '\xFF'},
@@ -240,6 +239,20 @@ TEST(Encoders, TakeDataUpToTheirLengthAndOnlyOfTheirSet) {
     }
 }
 
+TEST(Codabar, HasItsStartAndStopCharactersAtItsEndsOnly) {
+    const std::string digits(58, '1');
+    EXPECT_GT(Encoded(EncodeCodabar, "a" + digits + "*").rows, 0);
+    EXPECT_GT(Encoded(EncodeCodabar, "B").rows, 0);
+
+    SymbolRecord record;
+    EXPECT_EQ(EncodeCodabar(record, "A" + digits + "1B"), kErrorTooLong);
+    // A reader ends the symbol at the first of them.
+    for (std::string_view data : {"A1B2C", "A1*2B", "a1d2b", "AAA", "A1"}) {
+        EXPECT_EQ(EncodeCodabar(record, data), kErrorInvalidData) << data;
+    }
+    EXPECT_EQ(record.rows, 0);
+}
+
 TEST(Encoders, SayWhyTheyRefuse) {
     const struct {
         SymbolEncoder encode;
@@ -249,6 +262,7 @@ TEST(Encoders, SayWhyTheyRefuse) {
         {EncodeLeitcode, "12345678901234", "Input wrong length"},
         {EncodeIndustrial2of5, "A", "Invalid character in data"},
         {EncodeCodabar, "1A", "Invalid characters in data"},
+        {EncodeCodabar, "A1B1A", "Invalid characters in data"},
         {EncodeCodabar, "", "Invalid characters in data"},
         {EncodeFim, "", "Invalid characters in data"},
         {EncodeTelepenNumeric, "X1", "Invalid position of X in Telepen data"},
