@@ -21,6 +21,8 @@ constexpr int kWideElements = 29;
 // In narrow widths.
 constexpr int kFrameThickness = 5;
 constexpr int kBarsInset = 15;
+/// What a wide element of the bars is when the wide width is 0, as the pattern's digit '3' says.
+constexpr int kWideByDefault = 3;
 
 void DrawFrame(const BarcodeParams& params) {
     const Rect upright{0, 0, params.outWidth, params.height};
@@ -63,7 +65,9 @@ bool DrawItf14(BarcodeParams& params) {
 }
 
 bool MeasureItf14(BarcodeParams& params) {
-    return ReportBars(params, kNarrowElements + 2 * kBarsInset, kWideElements);
+    // The frame holds the bars whatever the wide width.
+    const int64_t widesInNarrows = params.wide == 0 ? kWideByDefault * kWideElements : 0;
+    return ReportBars(params, kNarrowElements + 2 * kBarsInset + widesInNarrows, kWideElements);
 }
 
 }  // namespace orva

@@ -22,6 +22,11 @@ TEST(Itf14, ReadsBackThroughTheExport) {
         const std::string digits = random.Text(kDigits, 13);
         EXPECT_EQ(read(digits).substr(0, 13), digits);
     }
+
+    // A wide width of 0 gives wide elements of three narrow ones, and a frame that holds them.
+    const auto symbol = Render(ORVA_BARCODE, "ITF14", 60, 0, 2, 0, "1234567890123");
+    EXPECT_EQ(symbol.value().Width(), 165 * 2);
+    EXPECT_EQ(ReadWithZxing(symbol, ZXing::BarcodeFormat::ITF), "12345678901231");
 }
 
 TEST(Itf14, ChecksItsDataWithAndWithoutALine) {
