@@ -76,8 +76,28 @@ std::string AppendHeader(const AztecOptions& options, int position) {
     return header;
 }
 
+/// How far into `data` an FNC1 reaches that a reader would take for the flag of a GS1 symbol or
+/// for an application indicator (ISO/IEC 24778: first, after one letter, or after two digits), if
+/// there is one. A symbol of a set that began so would lose that FNC1.
+size_t LeadingFnc1End(std::string_view data, bool escapes) {
+    constexpr std::string_view kFnc1 =
+        "\x1B"
+        "0";
+    if (!escapes) return 0;
+    if (data.starts_with(kFnc1)) return kFnc1.size();
+    if (!data.empty() && (IsUpper(data[0]) || IsLower(data[0])) &&
+        data.substr(1).starts_with(kFnc1)) {
+        return 1 + kFnc1.size();
+    }
+    if (data.size() >= 2 && AllDigits(data.substr(0, 2)) && data.substr(2).starts_with(kFnc1)) {
+        return 2 + kFnc1.size();
+    }
+    return 0;
+}
+
 /// Readers fail on a header alone, so each symbol leaves an input symbol for every later one. The
-/// last takes all that is left. Empty when the data is too short or too long for that.
+/// last takes all that is left. A symbol ends past an FNC1 that would otherwise lead the next one.
+/// Empty when the data is too short or too long for that.
 std::vector<Share> ShareOut(const AztecOptions& options, int bitsPerSymbol) {
     const std::vector<size_t> ends = AztecSymbolEnds(options.data, options.escapes);
     if (std::ssize(ends) < options.symbolCount) return {};
@@ -87,9 +107,19 @@ std::vector<Share> ShareOut(const AztecOptions& options, int bitsPerSymbol) {
     for (int position = 0; position < options.symbolCount; ++position) {
         const int later = options.symbolCount - 1 - position;
         const std::string header = AppendHeader(options, position);
-        const std::string_view data = options.data.substr(start, ends.rbegin()[later] - start);
-        const auto path = FindAztecModePath({header, data, options.escapes},
-                                            later > 0 ? bitsPerSymbol : kBitBudget);
+        const size_t limit = ends.rbegin()[later];
+        std::string_view data = options.data.substr(start, limit - start);
+        auto path = FindAztecModePath({header, data, options.escapes},
+                                      later > 0 ? bitsPerSymbol : kBitBudget);
+        size_t end = start + (path ? path->dataLength : 0);
+        while (path && later > 0) {
+            const size_t fnc1End = LeadingFnc1End(options.data.substr(end), options.escapes);
+            if (fnc1End == 0) break;
+            if (end + fnc1End > limit) return {};
+            end += fnc1End;
+            data = options.data.substr(start, end - start);
+            path = FindAztecModePath({header, data, options.escapes}, kBitBudget);
+        }
         if (!path) return {};
         shares.push_back({header, data, path->text});
         start += path->dataLength;

@@ -161,6 +161,32 @@ TEST(AztecSet, CarriesAllTheData) {
     EXPECT_FALSE(Aztec({.data = "12", .symbolCount = 3}));
 }
 
+// A reader takes an FNC1 that leads a symbol, or follows its first letter or two digits, for a
+// flag, and drops it; the sets are cut elsewhere.
+TEST(AztecSet, KeepsEachFnc1AsASeparator) {
+    Random random(7);
+    for (int trial = 0; trial < 60; ++trial) {
+        std::string data = "ABC";
+        std::string expected = data;
+        for (char c : MixedData(random, random.Between(20, 150))) {
+            if (random.Between(0, 6) == 0) {
+                data += "\0330";
+                expected += '\x1D';
+            }
+            data += c == '\033' ? "\033\033" : std::string(1, c);
+            expected += c;
+        }
+        const AztecOptions options{.data = data, .escapes = true, .symbolCount = 2 + trial % 4};
+        const std::optional<Bitmap> set = Aztec(options);
+        ASSERT_TRUE(set) << trial;
+        std::string read;
+        for (int position = 0; position < options.symbolCount; ++position) {
+            read += BytesOf(Scan(*set, position));
+        }
+        EXPECT_EQ(read, expected) << trial;
+    }
+}
+
 TEST(AztecSet, IsNamedByTheFirst24CharactersOfItsId) {
     AztecElement element{.moduleSize = kModuleSize,
                          .symbolCount = 2,
