@@ -250,6 +250,18 @@ TEST(Aztec, TurnsAboutItsTarget) {
     });
 }
 
+TEST(Aztec, CombinesInItsBlitMode) {
+    const Bitmap twice = Drawn(40, 20, [](BitmapDesc& dst) {
+        AztecElement element{.target = {&dst},
+                             .symbolCount = 2,
+                             .invert = true,
+                             .data = "XOR",
+                             .blitMode = BlitMode::kXor};
+        EXPECT_TRUE(DrawAztec(element, true) && DrawAztec(element, true));
+    });
+    EXPECT_EQ(twice, Bitmap(40, 20));
+}
+
 TEST(Aztec, ChecksItsArguments) {
     for (int selector : {-1, 100, 105, 200, 233, 301}) {
         EXPECT_FALSE(Aztec({.data = "A", .sizeSelector = selector})) << selector;
