@@ -98,8 +98,10 @@ std::optional<int> FitPdf417ToArea(PdfElement& element, PdfState& state) {
     if (!fit) return std::nullopt;
     state.grid.rows = fit->rows;
     state.grid.columns = fit->columns;
+    // A given module width is drawn even when the fitting went on to narrower ones, and rows
+    // chosen for those would be too low for a reader.
     element.moduleWidth = GivenOr(element.moduleWidth, fit->moduleWidth);
-    element.rowHeight = fit->rowHeight;
+    element.rowHeight = GivenOr(element.rowHeight, kFittedRowModules * element.moduleWidth);
 
     // The centring and the first padding leave out columns that would hold padding alone.
     const int usedColumns = std::min(fit->columns, state.TotalCount() / fit->rows + 1);

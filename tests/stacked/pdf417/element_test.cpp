@@ -157,6 +157,20 @@ TEST(Pdf417, FitsTheArea) {
     EXPECT_EQ(fitted(1000, 24, {.sizingMode = kFitAreaOrFail}), "fails");
 }
 
+// The fitting goes on to narrower modules than the given ones, which are drawn all the same.
+TEST(Pdf417, RowsOfAGivenModuleWidthAreFourModulesHigh) {
+    Random random(1334);
+    for (const auto& [areaWidth, areaHeight, moduleWidth, length] :
+         {std::tuple{1334, 649, 8, 941}, {1060, 914, 6, 609}, {300, 50, 4, 200}}) {
+        const std::string data = random.MixedData(length);
+        const auto symbol =
+            Render(ORVA_PDF417, areaWidth, areaHeight, 0, moduleWidth, 0, 0, 0, 1, data.c_str());
+        ASSERT_TRUE(symbol) << areaWidth;
+        EXPECT_EQ((symbol->Height() - kPdfMargin * moduleWidth) % (4 * moduleWidth), 0);
+        EXPECT_EQ(ReadWithZxing(symbol, kPdf417), data) << areaWidth;
+    }
+}
+
 TEST(Pdf417, ChoosesAGrid) {
     const auto chosen = [](PdfSizingMode mode, PdfElement element) {
         element.sizingMode = mode;
