@@ -24,10 +24,6 @@ constexpr int UnsignedLow16(int32_t value) {
     return static_cast<uint16_t>(value);
 }
 
-constexpr int Low8(int32_t value) {
-    return static_cast<int8_t>(value);
-}
-
 constexpr int UnsignedLow8(int32_t value) {
     return static_cast<uint8_t>(value);
 }
