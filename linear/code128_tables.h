@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -51,7 +50,8 @@ static_assert(Code128CheckValue(std::array{kCode128StartC, 12, 34}) == 82);
 
 /// The element widths of a symbol whose values, from the start character on, are `values`: their
 /// characters, then the check character and the stop.
-inline std::string Code128Pattern(std::span<const int> values) {
+template <typename Values>
+std::string Code128Pattern(const Values& values) {
     std::string pattern;
     for (int value : values) pattern += kCode128Widths[value];
     pattern += kCode128Widths[Code128CheckValue(values)];

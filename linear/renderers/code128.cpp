@@ -23,9 +23,7 @@ bool DrawSymbol(BarcodeParams& params, const Code128Message& message) {
     if (!ReportSymbol(params, message)) return false;
 
     BarSequence bars(params.outWidth);
-    for (int value : message.codewords) bars.AppendModules(kCode128Widths[value], params.narrow);
-    bars.AppendModules(kCode128Widths[Code128CheckValue(message.codewords)], params.narrow);
-    bars.AppendModules(kCode128Widths[kCode128Stop], params.narrow);
+    bars.AppendModules(Code128Pattern(message.codewords), params.narrow);
     bars.Paint(params, {}, params.height);
     return true;
 }
