@@ -5,6 +5,7 @@
 #include <string>
 
 #include "linear/barcode_types.h"
+#include "linear/renderers/ean_upc.h"
 #include "orva.h"
 #include "text/text.h"
 
@@ -15,10 +16,8 @@ namespace {
 constexpr int kLargestTextSize = 4;
 constexpr int kLargestEanTextSize = 10;
 
-// The room that an EAN/UPC element has beside its main symbol, in modules.
-constexpr int kOutsideDigitModules = 8;
-constexpr int kTwoDigitAddOnModules = 32;
-constexpr int kFiveDigitAddOnModules = 59;
+/// The blank modules that an EAN/UPC element keeps after its add-on.
+constexpr int kAddOnSpareModules = 2;
 
 /// The band of digits below an EAN/UPC symbol is this many dots for each of narrow + 1.
 constexpr int kDigitBandStep = 8;
@@ -39,13 +38,15 @@ bool DrawSymbol(const BarcodeTypeEntry& type, BarcodeParams& params) {
     return type.drawFunction(params) || params.target.dst->drawnCorner != Point{};
 }
 
-int AddOnModules(int addOnDigits) {
+/// The room that an EAN/UPC element has beside its main symbol for an add-on, in modules.
+constexpr int AddOnModules(int addOnDigits) {
     switch (addOnDigits) {
-        case 2: return kTwoDigitAddOnModules;
-        case 5: return kFiveDigitAddOnModules;
+        case 2: return kAddOnGap + kAddOn2Modules + kAddOnSpareModules;
+        case 5: return kAddOnGap + kAddOn5Modules + kAddOnSpareModules;
         default: return 0;
     }
 }
+static_assert(AddOnModules(2) == 32 && AddOnModules(5) == 59);
 
 /// Grows the element to hold the add-on and the digits. False when it then exceeds the canvas.
 bool MakeRoomAroundEan(const BarcodeTypeEntry& type, BarcodeParams& params) {

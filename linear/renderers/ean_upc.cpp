@@ -21,12 +21,8 @@ constexpr std::string_view kAddOnSeparator = "11";
 
 // In modules.
 constexpr int kGuardExtension = 5;
-constexpr int kOutsideDigitRoom = 8;
-constexpr int kAddOnGap = 10;
 constexpr int kAddOnDigitBand = 10;
 constexpr int kAddOnDigitIndent = 6;
-constexpr int kAddOn2Modules = 20;
-constexpr int kAddOn5Modules = 47;
 
 // In dots, for family mode 2.
 constexpr int kFixedGuardExtension = 12;
@@ -140,7 +136,7 @@ EanLayout LayOut(const BarcodeParams& params) {
                      .textTop = params.height,
                      .addOnTop = kAddOnDigitBand * n};
     if (params.familyMode == FamilyMode::k1) {
-        layout.left = kOutsideDigitRoom * n;
+        layout.left = kOutsideDigitModules * n;
         layout.barHeight = layout.textTop = params.height - kGuardExtension * n;
         if (!readable) layout.addOnTop = 0;
     } else if (params.familyMode == FamilyMode::k2) {

@@ -6,6 +6,13 @@
 
 namespace orva {
 
+// In modules: the room for a digit outside the main symbol, the gap between the main symbol and
+// its add-on, and the add-ons' lengths.
+constexpr int kOutsideDigitModules = 8;
+constexpr int kAddOnGap = 10;
+constexpr int kAddOn2Modules = 20;
+constexpr int kAddOn5Modules = 47;
+
 /// Each draws the symbol of the data's first 12, 7, 11 or 6 digits with a computed check digit,
 /// and then the add-on of the digits that follow. It reports the main symbol's bars alone; only
 /// EAN-13 swaps width and height at a quarter turn. When add-on digits are missing it returns
