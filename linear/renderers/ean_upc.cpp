@@ -154,9 +154,7 @@ size_t AddOnDigitCount(const BarcodeParams& params) {
 
 std::string_view AddOnNumberSets(std::string_view digits) {
     if (digits.size() == 2) return kAddOn2Parities[DecimalValue(digits) % 4];
-    int sum = 0;
-    for (size_t i = 0; i < digits.size(); ++i) sum += (i % 2 ? 9 : 3) * DigitValue(digits[i]);
-    return kAddOn5Parities[sum % 10];
+    return kAddOn5Parities[AlternatingSum(digits, 3, 9) % 10];
 }
 
 BarSequence AddOnBars(std::string_view digits, int narrow) {
