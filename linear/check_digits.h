@@ -1,10 +1,17 @@
 #pragma once
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "core/ascii.h"
 
 namespace orva {
+
+/// `digits` with zeros in front, up to `length`.
+inline std::string PadWithZeros(std::string_view digits, size_t length) {
+    return std::string(length - std::min(length, digits.size()), '0').append(digits);
+}
 
 /// The digit that brings `sum` up to a multiple of ten.
 constexpr char Mod10CheckDigit(int sum) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/ascii.h"
+#include "linear/check_digits.h"
 #include "linear/encoders/encoders.h"
 #include "linear/encoders/pattern.h"
 

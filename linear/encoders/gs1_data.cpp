@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ascii.h"
+#include "linear/check_digits.h"
 #include "linear/encoders/pattern.h"
 
 namespace orva {

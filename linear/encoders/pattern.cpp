@@ -38,10 +38,6 @@ std::string UppercaseString(std::string_view text) {
     return capitals;
 }
 
-std::string PadWithZeros(std::string_view digits, size_t length) {
-    return std::string(length - std::min(length, digits.size()), '0').append(digits);
-}
-
 std::string ShowNulAsSpace(std::string_view data) {
     std::string text(data);
     std::ranges::replace(text, '\0', ' ');

@@ -40,9 +40,6 @@ int TakeCheckOption(SymbolRecord& record, int highest);
 
 std::string UppercaseString(std::string_view text);
 
-/// `digits` with zeros in front, up to `length`.
-std::string PadWithZeros(std::string_view digits, size_t length);
-
 std::string ShowNulAsSpace(std::string_view data);
 
 /// The position of `c` in `set`; 0 when it is not there.

@@ -1,6 +1,7 @@
 #include <bit>
 
 #include "core/ascii.h"
+#include "linear/check_digits.h"
 #include "linear/encoders/encoders.h"
 #include "linear/encoders/pattern.h"
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/ascii.h"
+#include "linear/check_digits.h"
 #include "linear/ean_tables.h"
 
 namespace orva {
@@ -46,7 +47,7 @@ static_assert(PriceCheckDigit("2875") == '9' && PriceCheckDigit("14685") == '6')
 std::string NormalizeEan13Digits(std::string_view data, size_t count) {
     std::string digits(data.substr(0, count));
     std::ranges::replace_if(digits, std::not_fn(IsDigit), '0');
-    return digits.insert(0, count - digits.size(), '0');
+    return PadWithZeros(digits, count);
 }
 
 std::string NormalizeEan8Digits(std::string_view data, size_t count) {

@@ -1,6 +1,5 @@
 #include "linear/renderers/gs1_128_encodation.h"
 
-#include <algorithm>
 #include <functional>
 
 #include "core/ascii.h"
@@ -108,8 +107,7 @@ std::optional<Code128Message> ReadContainerCode(FamilyMode mode, std::string_vie
     std::string digits(data);
     std::erase_if(digits, std::not_fn(IsDigit));
     const bool endsInCheckDigit = digits.size() > kContainerDigits;
-    digits.resize(std::min(digits.size(), kContainerDigits));
-    digits.insert(0, kContainerDigits - digits.size(), '0');
+    digits = PadWithZeros(digits.substr(0, kContainerDigits), kContainerDigits);
     digits += Gs1CheckDigit(digits);
 
     Code128Writer writer(kC);
