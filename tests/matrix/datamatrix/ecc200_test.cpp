@@ -11,6 +11,7 @@
 #include "matrix/datamatrix/ecc200/look_ahead.h"
 #include "matrix/datamatrix/ecc200/placement.h"
 #include "matrix/datamatrix/ecc200/symbol.h"
+#include "tests/matrix/codewords.h"
 #include "tests/support/random.h"
 
 namespace orva {
@@ -257,18 +258,6 @@ TEST(Ecc200Symbol, AddsTheCheckCodewordsOfTheStandardsExample) {
     EXPECT_EQ(codewords, (Codewords{142, 164, 186, 114, 25, 5, 88, 102}));
 }
 
-/// Every root of the generator is a root of a sound block, its words highest degree first.
-bool IsCodeword(std::span<const uint8_t> block, int checkCount) {
-    int root = 1;
-    for (int i = 0; i < checkCount; ++i) {
-        root = MultiplyEcc200Gf(root, 2);
-        int value = 0;
-        for (uint8_t word : block) value = MultiplyEcc200Gf(value, root) ^ word;
-        if (value != 0) return false;
-    }
-    return true;
-}
-
 // The check codewords of the blocks take turns from the first block on, in 144 x 144 as well,
 // where the data of the two last blocks is one codeword shorter.
 TEST(Ecc200Symbol, MakesEachInterleavedBlockACodeword) {
@@ -289,8 +278,9 @@ TEST(Ecc200Symbol, MakesEachInterleavedBlockACodeword) {
                 for (int i = 0; i < checkCount; ++i) {
                     block.push_back(codewords[size.dataCodewords + first + i * size.blocks]);
                 }
-                EXPECT_TRUE(IsCodeword(block, checkCount)) << size.rows << " x " << size.columns;
-                EXPECT_FALSE(IsCodeword(block, checkCount + 1));
+                EXPECT_TRUE(IsCodeword(block, checkCount, MultiplyEcc200Gf))
+                    << size.rows << " x " << size.columns;
+                EXPECT_FALSE(IsCodeword(block, checkCount + 1, MultiplyEcc200Gf));
             }
         }
     }

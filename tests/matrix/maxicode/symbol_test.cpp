@@ -1,24 +1,13 @@
 #include "matrix/maxicode/symbol.h"
 
-#include <span>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "tests/matrix/codewords.h"
+
 namespace orva {
 namespace {
-
-/// Every root of the generator is a root of a sound block, its words highest degree first.
-bool IsCodeword(std::span<const uint8_t> block, int checkCount) {
-    uint8_t root = 1;
-    for (int i = 0; i < checkCount; ++i) {
-        root = MultiplyGf64(root, 2);
-        uint8_t value = 0;
-        for (uint8_t word : block) value = MultiplyGf64(value, root) ^ word;
-        if (value != 0) return false;
-    }
-    return true;
-}
 
 /// Words `first`, `first` + `step`, ... of `codewords`, `count` of them.
 std::vector<uint8_t> Block(const MaxiCodewords& codewords, int first, int step, int count) {
@@ -34,12 +23,12 @@ TEST(MaxiCheckCodewords, MakeEachBlockACodeword) {
     for (int mode = 2; mode <= 5; ++mode) {
         const auto codewords = BuildMaxiCodewords(mode, carrier, "Check codewords 0123456789 abc");
         ASSERT_TRUE(codewords);
-        EXPECT_TRUE(IsCodeword(Block(*codewords, 0, 1, 20), 10)) << mode;
+        EXPECT_TRUE(IsCodeword(Block(*codewords, 0, 1, 20), 10, MultiplyGf64)) << mode;
         const int checkCount = mode == 5 ? 28 : 20;
         for (int half = 0; half < 2; ++half) {
             const std::vector<uint8_t> block = Block(*codewords, 20 + half, 2, 62);
-            EXPECT_TRUE(IsCodeword(block, checkCount)) << mode << " " << half;
-            EXPECT_FALSE(IsCodeword(block, checkCount + 1)) << mode << " " << half;
+            EXPECT_TRUE(IsCodeword(block, checkCount, MultiplyGf64)) << mode << " " << half;
+            EXPECT_FALSE(IsCodeword(block, checkCount + 1, MultiplyGf64)) << mode << " " << half;
         }
     }
 }
