@@ -31,6 +31,19 @@ std::optional<Bitmap> Render(Export function, Arguments... arguments) {
 /// A blank bitmap of the given size after `draw` has worked on it.
 Bitmap Drawn(int width, int height, const std::function<void(BitmapDesc&)>& draw);
 
+/// What drawing `element` twice at the origin of a blank `width` x `height` bitmap leaves there;
+/// nothing when `draw` fails. In XOR mode the second drawing takes away the first.
+template <typename Element, typename Driver>
+std::optional<Bitmap> DrawnTwice(int width, int height, Element element, Driver draw) {
+    bool drawn = false;
+    Bitmap twice = Drawn(width, height, [&](BitmapDesc& dst) {
+        element.target = {&dst};
+        drawn = draw(element) && draw(element);
+    });
+    if (!drawn) return std::nullopt;
+    return twice;
+}
+
 /// Checks that at every rotation `draw` gives its upright picture, turned about the target.
 /// The picture must lie within `reach` dots of the target.
 void ExpectTurnsAboutTarget(int reach, const std::function<void(ElementTarget, Rotation)>& draw);

@@ -251,15 +251,10 @@ TEST(Aztec, TurnsAboutItsTarget) {
 }
 
 TEST(Aztec, CombinesInItsBlitMode) {
-    const Bitmap twice = Drawn(40, 20, [](BitmapDesc& dst) {
-        AztecElement element{.target = {&dst},
-                             .symbolCount = 2,
-                             .invert = true,
-                             .data = "XOR",
-                             .blitMode = BlitMode::kXor};
-        EXPECT_TRUE(DrawAztec(element, true) && DrawAztec(element, true));
-    });
-    EXPECT_EQ(twice, Bitmap(40, 20));
+    const AztecElement element{
+        .symbolCount = 2, .invert = true, .data = "XOR", .blitMode = BlitMode::kXor};
+    EXPECT_EQ(DrawnTwice(40, 20, element, [](AztecElement& each) { return DrawAztec(each, true); }),
+              Bitmap(40, 20));
 }
 
 TEST(Aztec, ChecksItsArguments) {

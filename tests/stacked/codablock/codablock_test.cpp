@@ -245,15 +245,9 @@ TEST(CodablockF, TurnsAboutItsTarget) {
 }
 
 TEST(CodablockF, CombinesInItsBlitMode) {
-    const Bitmap twice = Drawn(120, 30, [](BitmapDesc& dst) {
-        CodablockElement element{.target = {&dst},
-                                 .moduleWidth = 1,
-                                 .rowHeight = 1,
-                                 .data = "XOR",
-                                 .blitMode = BlitMode::kXor};
-        EXPECT_TRUE(DrawCodablockF(element) && DrawCodablockF(element));
-    });
-    EXPECT_EQ(twice, Bitmap(120, 30));
+    const CodablockElement element{
+        .moduleWidth = 1, .rowHeight = 1, .data = "XOR", .blitMode = BlitMode::kXor};
+    EXPECT_EQ(DrawnTwice(120, 30, element, DrawCodablockF), Bitmap(120, 30));
 }
 
 }  // namespace

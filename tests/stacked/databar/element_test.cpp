@@ -117,18 +117,14 @@ TEST(DataBarElement, TurnsAboutItsTarget) {
 }
 
 TEST(DataBarElement, CombinesInItsBlitMode) {
-    const Bitmap twice = Drawn(120, 40, [](BitmapDesc& dst) {
-        DataBarElement element{.target = {&dst},
-                               .type = DataBarType::kStacked,
-                               .moduleWidth = 1,
-                               .separatorModules = 1,
-                               .segmentsPerRow = 2,
-                               .linearHeight = 1,
-                               .data = "123|21A",
-                               .blitMode = BlitMode::kXor};
-        EXPECT_TRUE(DrawDataBar(element) && DrawDataBar(element));
-    });
-    EXPECT_EQ(twice, Bitmap(120, 40));
+    const DataBarElement element{.type = DataBarType::kStacked,
+                                 .moduleWidth = 1,
+                                 .separatorModules = 1,
+                                 .segmentsPerRow = 2,
+                                 .linearHeight = 1,
+                                 .data = "123|21A",
+                                 .blitMode = BlitMode::kXor};
+    EXPECT_EQ(DrawnTwice(120, 40, element, DrawDataBar), Bitmap(120, 40));
 }
 
 TEST(DataBarElement, AnUndercutIsLessThanAModule) {

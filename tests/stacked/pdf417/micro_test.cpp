@@ -201,15 +201,9 @@ TEST(MicroPdf417, TurnsAboutItsTarget) {
 }
 
 TEST(MicroPdf417, CombinesInItsBlitMode) {
-    const Bitmap twice = Drawn(100, 20, [](BitmapDesc& dst) {
-        MicroPdfElement element{.target = {&dst},
-                                .moduleWidth = 1,
-                                .rowHeight = 1,
-                                .data = "XOR",
-                                .blitMode = BlitMode::kXor};
-        EXPECT_TRUE(DrawMicroPdf417(element) && DrawMicroPdf417(element));
-    });
-    EXPECT_EQ(twice, Bitmap(100, 20));
+    const MicroPdfElement element{
+        .moduleWidth = 1, .rowHeight = 1, .data = "XOR", .blitMode = BlitMode::kXor};
+    EXPECT_EQ(DrawnTwice(100, 20, element, DrawMicroPdf417), Bitmap(100, 20));
 }
 
 }  // namespace
