@@ -1,8 +1,14 @@
 #include "text/font_files.h"
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <future>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/blit.h"
 #include "orva.h"
@@ -59,6 +65,36 @@ TEST(FontFiles, WhatIsNoFontFails) {
     for (const char* name : {"", "9", "@", "absent.TTF", "."}) {
         EXPECT_FALSE(Text(name, "a")) << name;
     }
+}
+
+/// Makes a call that opens `pipe` on a thread of its own. One that is still waiting after a few
+/// seconds is let go by a writer on the pipe, and gives nothing.
+std::optional<int> CallWithin(const std::string& pipe, const std::function<int()>& call) {
+    using namespace std::chrono_literals;
+    auto result = std::async(std::launch::async, call);
+    if (result.wait_for(5s) == std::future_status::ready) return result.get();
+    while (result.wait_for(100ms) != std::future_status::ready) {
+        close(open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    return std::nullopt;
+}
+
+TEST(FontFiles, ANameThatIsNoRegularFileFailsWithoutWaiting) {
+    const TemporaryFile folder("unused", "");
+    for (const char* name : {"pipe", "pipe.TTF"}) {
+        const std::string pipe = (folder.Folder() / name).string();
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        std::vector<uint8_t> dots(100 * 100 / 8);
+        const auto text = [&] {
+            return ORVA_TEXT(dots.data(), nullptr, nullptr, "850", pipe.c_str(), 12, 12, "Hello");
+        };
+        const auto block = [&] {
+            return ORVA_BLOCK(dots.data(), 100, 100, "850", pipe.c_str(), 12, 12, 0, 0, 0, "Hi");
+        };
+        EXPECT_EQ(CallWithin(pipe, text), -1) << name;
+        EXPECT_EQ(CallWithin(pipe, block), -1) << name;
+    }
+    EXPECT_FALSE(Text("/dev/zero", "a"));
 }
 
 TEST(FontFiles, ACharacterWithoutAGlyphIsMeasuredButLeavesThePenAlone) {

@@ -16,7 +16,8 @@ constexpr int kKitOpenForReading = 1;
 
 enum class KitSeekOrigin : int { kStart = 0, kCurrent = 1, kEnd = 2 };
 
-/// Fails unless `flags` has kKitOpenForReading.
+/// Fails unless `flags` has kKitOpenForReading, and at once for a name that is not a regular file
+/// (a pipe, a device, a folder), from which nothing is read.
 KitFileHandle OpenKitFile(std::string_view name, int flags);
 
 /// 0 when the file was closed.
