@@ -71,7 +71,14 @@ TEST(BarcodeElement, RefusesWideElementsThatAreNotWiderThanNarrowOnes) {
         {"39C", 2, kRefused}, {"LOGMARS", 1, kRefused},
         {"CPOST", 0, kRefused}, {"CPOST", 2, kRefused}, {"CPOST", 3, 3},
         // 0 counts the width digits of the pattern in narrow widths.
+        {"25", 0, 6}, {"25", 1, kRefused}, {"25", 2, kRefused}, {"25", 3, 3},
+        {"25C", 2, kRefused}, {"25I", 1, kRefused}, {"25S", 0, 6}, {"DPL", 2, kRefused},
         {"ITF14", 0, 6}, {"ITF14", 1, kRefused}, {"ITF14", 2, kRefused}, {"ITF14", 3, 3},
+        {"CODA", 0, 4}, {"CODA", 2, kRefused}, {"11C", 0, 4}, {"11", 1, kRefused},
+        {"MSI", 0, 4}, {"MSICC", 2, kRefused}, {"PLESSEY", 0, 6}, {"PLESSEY", 2, kRefused},
+        {"TELEPEN", 0, 6}, {"TELEPENN", 2, kRefused}, {"TELEPENN", 3, 3},
+        // The space between bars.
+        {"POST", 0, kRefused}, {"POST", 1, 1}, {"PLANET", 0, kRefused}, {"PLANET", 1, 1},
         // Ignored, or, by FIM, taken as it comes.
         {"93", 0, 5}, {"EAN14", 1, 5}, {"128", 0, 5}, {"EAN13+2", 0, 5}, {"IMAIL", 0, 5},
         {"CODE49", 1, 5}, {"FIM", 1, 1},
