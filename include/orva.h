@@ -110,8 +110,10 @@ ORVA_API int ORVA_BLOCK(uint8_t* buffer, int32_t width, int32_t height, const ch
  * readable   16 bits. The line below the bars: 0 none, 1 left-aligned, 2 centred, 3 right-aligned.
  *            Its size follows narrow. EAN, UPC and "ITF14" have fixed places for their digits.
  * narrow     The width in dots of a narrow bar or space, or of a module; at least 1.
- * wide       The width in dots of a wide bar or space, usually 2 to 3 times narrow; for "POST" and
- *            "PLANET", of the space between bars. Types that are made of modules ignore it.
+ * wide       The width in dots of a wide bar or space: more than narrow, usually 2 to 3 times it.
+ *            0 makes it the symbology's own 2 or 3 narrow widths, except in "39", "39C",
+ *            "LOGMARS" and "CPOST". For "POST" and "PLANET", the space between bars: at least 1.
+ *            Types that are made of modules ignore it, and "FIM" takes any value from 0.
  * data       What the symbol carries. Empty data draws nothing and returns 0.
  *
  * Fails for an unknown type, for data that the type cannot carry, and for sizes out of range.
@@ -173,13 +175,13 @@ ORVA_API int ORVA_CODABLOCK(uint8_t* buffer, uint32_t* width, uint32_t* height, 
  * The five sizes are 16 bits, in dots, and at least 1.
  *
  * linearHeight   The height of the Code 39 bars.
- * narrow, wide   The widths of Code 39's elements.
+ * narrow, wide   The widths of Code 39's elements; wide must be more than narrow.
  * moduleWidth2d  The width of a MicroPDF417 module.
  * rowHeight2d    The height of a MicroPDF417 row.
  * data           Six digits, a comma, and a message of up to 147 bytes in which a comma stands
  *                for GS (29).
  *
- * Fails for a size below 1 and for data of any other form.
+ * Fails for a size below 1, a wide that is not more than narrow, and for data of any other form.
  */
 ORVA_API int ORVA_TLC39(uint8_t* buffer, uint32_t* width, uint32_t* height, int32_t linearHeight,
                         int32_t narrow, int32_t wide, int32_t moduleWidth2d, int32_t rowHeight2d,

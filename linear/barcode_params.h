@@ -38,6 +38,22 @@ struct BarcodeParams {
     int outTextHeight = 0;  ///< With the gap between the text and the bars.
 };
 
+/// What a two-width type needs of `wide` for a reader to tell its wide elements from narrow ones.
+enum class WideRule {
+    kWider,        ///< The width of wide bars and spaces: more than `narrow`.
+    kWiderOrZero,  ///< The same, or 0, with which each width digit counts narrow widths.
+    kGap,          ///< The space between bars: at least 1, so that they do not touch.
+};
+
+/// False for a wide width that the rule refuses.
+constexpr bool IsReadableWide(WideRule rule, int narrow, int wide) {
+    switch (rule) {
+        case WideRule::kWiderOrZero: return wide == 0 || wide > narrow;
+        case WideRule::kGap: return wide > 0;
+        default: return wide > narrow;
+    }
+}
+
 /// A draw function or a size function: it sets the out fields, or returns false when it refuses
 /// the data or the sizes.
 using BarcodeFunction = bool (*)(BarcodeParams& params);

@@ -14,8 +14,15 @@ namespace {
 /// What a symbol's readable line shows.
 enum class Line { kNone, kData, kEncoderText, kEncoderTextInMode2, kCode93 };
 
-/// Where its wide width comes from.
-enum class Wide { kGiven, kNone, kGivenInMode0, kOneAndAHalfNarrow };
+/// What it makes of the given wide width.
+enum class Wide {
+    kWidthDigits,        ///< The width of wide elements, as WideRule::kWiderOrZero.
+    kGap,                ///< The space between bars.
+    kGapInMode0,         ///< The same, but in family modes 1 to 3 the gap is `narrow`.
+    kAsGiven,            ///< The width of wide elements, whatever it is.
+    kNone,               ///< Nothing: the encoder counts modules.
+    kOneAndAHalfNarrow,  ///< Nothing: wide elements are 1.5 x narrow.
+};
 
 /// How its rows share the bar height.
 enum class Rows { kOne, kLongAndShort, kFourState };
@@ -24,7 +31,7 @@ struct PatternType {
     Symbology symbology;
     int (*encode)(SymbolRecord& record, const BarcodeParams& params);
     Line line = Line::kEncoderText;
-    Wide wide = Wide::kGiven;
+    Wide wide = Wide::kWidthDigits;
     Rows rows = Rows::kOne;
 };
 
@@ -55,22 +62,31 @@ constexpr PatternType kEan14{Symbology::kEan14, Encode<EncodeEan14>, Line::kEnco
 constexpr PatternType kMsi{Symbology::kMsi, Encode<EncodeMsi>, Line::kData};
 constexpr PatternType kPlessey{Symbology::kPlessey, Encode<EncodePlessey>};
 constexpr PatternType kTelepen{Symbology::kTelepen, EncodeTelepenVariant, Line::kData};
-constexpr PatternType kPostnet{Symbology::kPostnet, Encode<EncodePostnet>, Line::kData,
-                               Wide::kGiven, Rows::kLongAndShort};
+constexpr PatternType kPostnet{Symbology::kPostnet, Encode<EncodePostnet>, Line::kData, Wide::kGap,
+                               Rows::kLongAndShort};
 constexpr PatternType kPlanet{Symbology::kPlanet, Encode<EncodePlanet>, Line::kData,
-                              Wide::kGivenInMode0, Rows::kLongAndShort};
+                              Wide::kGapInMode0, Rows::kLongAndShort};
 constexpr PatternType kIntelligentMail{Symbology::kIntelligentMail, Encode<EncodeIntelligentMail>,
                                        Line::kData, Wide::kOneAndAHalfNarrow, Rows::kFourState};
-constexpr PatternType kFim{Symbology::kFim, Encode<EncodeFim>, Line::kNone};
+constexpr PatternType kFim{Symbology::kFim, Encode<EncodeFim>, Line::kNone, Wide::kAsGiven};
 
-int WideWidth(Wide rule, const BarcodeParams& params) {
+std::optional<int> GivenWide(WideRule rule, const BarcodeParams& params) {
+    if (!IsReadableWide(rule, params.narrow, params.wide)) return std::nullopt;
+    return params.wide;
+}
+
+/// The record's wide width, or nothing for a given one that the type refuses.
+std::optional<int> WideWidth(Wide rule, const BarcodeParams& params) {
     const FamilyMode mode = params.familyMode;
     switch (rule) {
         case Wide::kNone: return 0;
         case Wide::kOneAndAHalfNarrow: return params.narrow * 3 / 2;
-        case Wide::kGivenInMode0:
-            return mode >= FamilyMode::k1 && mode <= FamilyMode::k3 ? params.narrow : params.wide;
-        default: return params.wide;
+        case Wide::kAsGiven: return params.wide;
+        case Wide::kGap: return GivenWide(WideRule::kGap, params);
+        case Wide::kGapInMode0:
+            if (mode >= FamilyMode::k1 && mode <= FamilyMode::k3) return params.narrow;
+            return GivenWide(WideRule::kGap, params);
+        default: return GivenWide(WideRule::kWiderOrZero, params);
     }
 }
 
@@ -100,8 +116,9 @@ std::array<int, 3> RowHeights(Rows rule, int height) {
 
 /// Encodes the data and reports the size of its bars.
 std::optional<SymbolRecord> BuildSymbol(const PatternType& type, BarcodeParams& params) {
-    if (!FitsCanvas(params.narrow, params.height)) return std::nullopt;
-    SymbolRecord record = CreateSymbol(type.symbology, params.narrow, WideWidth(type.wide, params));
+    const std::optional<int> wide = WideWidth(type.wide, params);
+    if (!wide || !FitsCanvas(params.narrow, params.height)) return std::nullopt;
+    SymbolRecord record = CreateSymbol(type.symbology, params.narrow, *wide);
     record.option2 = params.variant;
     if (type.encode(record, params) != kEncoded) return std::nullopt;
     params.outWidth = record.width;

@@ -1,6 +1,7 @@
 // The barcode types whose encoder builds their dots in a SymbolRecord. A draw function refuses
-// what its encoder does and any symbol that exceeds the canvas, and has then drawn nothing. Its
-// size function reports the same size, but counts the line only if SizeIncludesReadableLine.
+// what its encoder does, any symbol that exceeds the canvas, and a `wide` that breaks its
+// WideRule: kWiderOrZero unless it says otherwise. It has then drawn nothing. Its size function
+// reports the same size, but counts the line only if SizeIncludesReadableLine.
 #pragma once
 
 #include "linear/barcode_params.h"
@@ -25,7 +26,7 @@ bool DrawIata2of5(BarcodeParams& params);
 bool MeasureIata2of5(BarcodeParams& params);
 
 /// Family mode 2 takes the data through DecodeCode93ShiftPairs, and with variant 1 shows the check
-/// characters in the line.
+/// characters in the line. Ignores `wide`.
 bool DrawCode93(BarcodeParams& params);
 bool MeasureCode93(BarcodeParams& params);
 
@@ -35,6 +36,7 @@ bool MeasureIdentcode(BarcodeParams& params);
 bool DrawLeitcode(BarcodeParams& params);
 bool MeasureLeitcode(BarcodeParams& params);
 
+/// Ignores `wide`.
 bool DrawEan14(BarcodeParams& params);
 bool MeasureEan14(BarcodeParams& params);
 
@@ -49,7 +51,7 @@ bool MeasurePlessey(BarcodeParams& params);
 bool DrawTelepen(BarcodeParams& params);
 bool MeasureTelepen(BarcodeParams& params);
 
-/// Bars are `narrow` dots wide and `wide` dots apart.
+/// Bars are `narrow` dots wide and `wide` dots apart, as WideRule::kGap.
 bool DrawPostnet(BarcodeParams& params);
 bool MeasurePostnet(BarcodeParams& params);
 
@@ -57,12 +59,12 @@ bool MeasurePostnet(BarcodeParams& params);
 bool DrawPlanet(BarcodeParams& params);
 bool MeasurePlanet(BarcodeParams& params);
 
-/// Bars are 1.5 times `narrow` apart. The size function reports 65 bars, each with its space, and
-/// no line, whatever the data.
+/// Bars are 1.5 times `narrow` apart, whatever `wide` is. The size function reports 65 bars, each
+/// with its space, and no line, whatever the data.
 bool DrawIntelligentMail(BarcodeParams& params);
 bool MeasureIntelligentMail(BarcodeParams& params);
 
-/// Never has a line.
+/// Never has a line. Takes any `wide` that is not negative.
 bool DrawFim(BarcodeParams& params);
 bool MeasureFim(BarcodeParams& params);
 

@@ -53,7 +53,8 @@ struct Layout {
 
 std::optional<Layout> LayOut(const Tlc39Element& element) {
     if (element.data.size() > kMaxLength ||
-        std::min({element.rowHeight2d, element.narrow, element.wide, element.linearHeight}) < 1) {
+        std::min({element.rowHeight2d, element.narrow, element.linearHeight}) < 1 ||
+        !IsReadableWide(WideRule::kWider, element.narrow, element.wide)) {
         return std::nullopt;
     }
     const std::optional<Tlc39Data> data = SplitTlc39Data(element.data);

@@ -25,7 +25,8 @@ struct Tlc39Element {
     BlitMode blitMode = BlitMode::kOr;
 };
 
-/// False for a size below 1, malformed data or too long a message.
+/// False for a size below 1, a `wide` that is not more than `narrow`, malformed data or too long a
+/// message.
 bool DrawTlc39(Tlc39Element& element);
 
 /// Sets the out size without drawing. It counts the Code 39 part and the flag as 7.5 characters,

@@ -12,8 +12,8 @@ bool ReportBars(BarcodeParams& params, int64_t length) {
     return true;
 }
 
-bool ReportBars(BarcodeParams& params, int64_t narrowCount, int64_t wideCount) {
-    if (params.narrow < 0 || params.wide < 0) return false;
+bool ReportBars(BarcodeParams& params, WideRule rule, int64_t narrowCount, int64_t wideCount) {
+    if (params.narrow < 0 || !IsReadableWide(rule, params.narrow, params.wide)) return false;
     return ReportBars(params, narrowCount * params.narrow + wideCount * params.wide);
 }
 

@@ -55,8 +55,9 @@ private:
 /// nothing set, when they would not fit the canvas.
 bool ReportBars(BarcodeParams& params, int64_t length);
 
-/// The same for bars made of so many narrow and wide elements. A negative width is refused.
-bool ReportBars(BarcodeParams& params, int64_t narrowCount, int64_t wideCount);
+/// The same for bars made of so many narrow and wide elements. A negative narrow width, and a wide
+/// width that breaks `rule`, are refused.
+bool ReportBars(BarcodeParams& params, WideRule rule, int64_t narrowCount, int64_t wideCount);
 
 /// DrawHumanReadable for the types whose line is never above the bars, is centred by the
 /// difference of the halves, and has no size of its own in the out fields.

@@ -45,7 +45,8 @@ int SpaceGain(const BarcodeParams& params) {
 }
 
 bool ReportCharacters(BarcodeParams& params, int64_t count) {
-    return ReportBars(params, count * kNarrowPerCharacter, count * kWidePerCharacter);
+    return ReportBars(params, WideRule::kWider, count * kNarrowPerCharacter,
+                      count * kWidePerCharacter);
 }
 
 void PaintCharacters(BarcodeParams& params, const std::vector<uint8_t>& values) {

@@ -12,9 +12,9 @@ constexpr int kCode39PlainShifts = 2;  ///< "$", "%", "+" and "/" are themselves
 /// Added to `readable`, it puts a "*" at each end of the line.
 constexpr int kCode39ShowsAsterisks = 0x80;
 
-/// Draws bytes from 0 to 127. The width includes the gap after the stop character. In family
-/// mode 1, at a quarter turn and a narrow width of at most 2, every space is one dot longer.
-/// An unknown rotation counts as 0.
+/// Draws bytes from 0 to 127, with wide elements `wide` dots wide, as WideRule::kWider. The width
+/// includes the gap after the stop character. In family mode 1, at a quarter turn and a narrow
+/// width of at most 2, every space is one dot longer. An unknown rotation counts as 0.
 bool DrawCode39(BarcodeParams& params);
 
 /// The size of the upright symbol. Where the line counts, it is the bare data.

@@ -44,7 +44,8 @@ bool DrawCpost(BarcodeParams& params) {
 bool MeasureCpost(BarcodeParams& params) {
     params.outWidth = params.outHeight = 0;
     const int64_t digits = std::ssize(params.data);
-    return HasCpostLength(params.data) && ReportBars(params, 6 + 4 * digits, 1 + 2 * digits);
+    return HasCpostLength(params.data) &&
+           ReportBars(params, WideRule::kWider, 6 + 4 * digits, 1 + 2 * digits);
 }
 
 }  // namespace orva

@@ -5,7 +5,8 @@
 
 namespace orva {
 
-/// Draws 6 or 11 digits, with any line below them. An unknown rotation draws and reports no bars.
+/// Draws 6 or 11 digits, with any line below them, and wide elements as WideRule::kWider. An
+/// unknown rotation draws and reports no bars.
 bool DrawCpost(BarcodeParams& params);
 
 /// The size of the bars, from the data's length alone. A wrong length reports 0 x 0.

@@ -67,7 +67,8 @@ bool DrawItf14(BarcodeParams& params) {
 bool MeasureItf14(BarcodeParams& params) {
     // The frame holds the bars whatever the wide width.
     const int64_t widesInNarrows = params.wide == 0 ? kWideByDefault * kWideElements : 0;
-    return ReportBars(params, kNarrowElements + 2 * kBarsInset + widesInNarrows, kWideElements);
+    return ReportBars(params, WideRule::kWiderOrZero,
+                      kNarrowElements + 2 * kBarsInset + widesInNarrows, kWideElements);
 }
 
 }  // namespace orva

@@ -1,4 +1,6 @@
 #include <climits>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -55,9 +57,58 @@ TEST(BarcodeElement, RefusesSizesOutOfRange) {
               Render(ORVA_BARCODE, "EAN14", 9, 0, 2, 0, "1").value());
 }
 
+TEST(BarcodeElement, RefusesWideElementsThatAreNotWiderThanNarrowOnes) {
+    // At a narrow width of 2: refused, or drawn as with the wide width `drawnAs`.
+    constexpr std::optional<int> kRefused;
+    const struct {
+        const char* type;
+        int wide;
+        std::optional<int> drawnAs;
+    } cases[] = {
+        // clang-format off
+        // Wide elements as given.
+        {"39", 0, kRefused}, {"39", 1, kRefused}, {"39", 2, kRefused}, {"39", 3, 3},
+        {"39C", 2, kRefused}, {"LOGMARS", 1, kRefused},
+        {"CPOST", 0, kRefused}, {"CPOST", 2, kRefused}, {"CPOST", 3, 3},
+        // 0 counts the width digits of the pattern in narrow widths.
+        {"25", 0, 6}, {"25", 1, kRefused}, {"25", 2, kRefused}, {"25", 3, 3},
+        {"25C", 2, kRefused}, {"25I", 1, kRefused}, {"25S", 0, 6}, {"DPL", 2, kRefused},
+        {"ITF14", 0, 6}, {"ITF14", 1, kRefused}, {"ITF14", 2, kRefused}, {"ITF14", 3, 3},
+        {"CODA", 0, 4}, {"CODA", 2, kRefused}, {"11C", 0, 4}, {"11", 1, kRefused},
+        {"MSI", 0, 4}, {"MSICC", 2, kRefused}, {"PLESSEY", 0, 6}, {"PLESSEY", 2, kRefused},
+        {"TELEPEN", 0, 6}, {"TELEPENN", 2, kRefused}, {"TELEPENN", 3, 3},
+        // The space between bars.
+        {"POST", 0, kRefused}, {"POST", 1, 1}, {"PLANET", 0, kRefused}, {"PLANET", 1, 1},
+        // Ignored, or, by FIM, taken as it comes.
+        {"93", 0, 5}, {"EAN14", 1, 5}, {"128", 0, 5}, {"EAN13+2", 0, 5}, {"IMAIL", 0, 5},
+        {"CODE49", 1, 5}, {"FIM", 1, 1},
+        // clang-format on
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.type) + " wide " + std::to_string(each.wide));
+        const auto element =
+            Render(ORVA_BARCODE, each.type, 40, 0, 2, each.wide, DataFor(each.type));
+        const BarcodeTypeEntry& type = *FindBarcodeType(each.type);
+        BarcodeParams measured{.narrow = 2,
+                               .wide = each.wide,
+                               .height = 40,
+                               .variant = type.variant,
+                               .data = DataFor(each.type)};
+        EXPECT_EQ(type.sizeFunction(measured), each.drawnAs.has_value());
+        if (!each.drawnAs) {
+            EXPECT_FALSE(element);
+            continue;
+        }
+        ASSERT_TRUE(element && !IsEmpty(InkBounds(*element)));
+        EXPECT_EQ(element,
+                  Render(ORVA_BARCODE, each.type, 40, 0, 2, *each.drawnAs, DataFor(each.type)));
+    }
+}
+
 TEST(BarcodeElement, EmptyDataGivesABlankElement) {
     EXPECT_EQ(Render(ORVA_BARCODE, "25", 40, 1, 2, 5, ""), Bitmap(0, 0));
     EXPECT_EQ(Render(ORVA_BARCODE, "UPCA", 40, 1, 2, 5, ""), Bitmap(32, 64));
+    EXPECT_EQ(Render(ORVA_BARCODE, "39", 40, 1, 2, 0, ""), Bitmap(0, 0));
 }
 
 TEST(BarcodeElement, TheLineGrowsWithTheNarrowWidthAndHasItsOwnTextContext) {

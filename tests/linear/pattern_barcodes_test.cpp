@@ -220,5 +220,14 @@ TEST(PatternBarcodes, SizeFunctionsCountTheLineInFamilyMode3Only) {
     EXPECT_EQ(planet.outWidth, 12 * 4 - 2);
 }
 
+TEST(PatternBarcodes, PlanetIgnoresAGapOf0InFamilyModes1To3) {
+    for (FamilyMode mode : {FamilyMode::k0, FamilyMode::k1, FamilyMode::k2, FamilyMode::k3}) {
+        BarcodeParams planet{.narrow = 2, .wide = 0, .data = "1", .familyMode = mode};
+        const bool narrowGap = mode != FamilyMode::k0;
+        EXPECT_EQ(MeasurePlanet(planet), narrowGap);
+        EXPECT_EQ(planet.outWidth, narrowGap ? 12 * 4 - 2 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace orva

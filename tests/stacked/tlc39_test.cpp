@@ -1,6 +1,7 @@
 #include "stacked/tlc39.h"
 
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,15 @@ TEST(Tlc39, TurnsAboutItsTarget) {
         element.rotation = rotation;
         EXPECT_TRUE(DrawTlc39(element));
     });
+}
+
+TEST(Tlc39, RefusesWideElementsThatAreNotWiderThanNarrowOnes) {
+    for (const auto& [wide, drawn] : {std::pair{0, false}, {1, false}, {2, false}, {3, true}}) {
+        Tlc39Element element = kElement;
+        element.wide = wide;
+        EXPECT_EQ(MeasureTlc39(element), drawn) << wide;
+        EXPECT_EQ(Render(ORVA_TLC39, 40, 2, wide, 2, 6, "123456,A").has_value(), drawn) << wide;
+    }
 }
 
 TEST(Tlc39, MeasuresWithoutDrawing) {
