@@ -20,6 +20,7 @@ struct Case {
     std::string name;
     double budget;  ///< In yardsticks.
     std::function<int(uint8_t* buffer)> draw;
+    int result = 0;  ///< What the call returns.
 };
 
 template <typename Function, typename... Arguments>
@@ -27,7 +28,14 @@ auto Call(Function function, Arguments... arguments) {
     return [=](uint8_t* buffer) { return function(buffer, nullptr, nullptr, arguments...); };
 }
 
-std::vector<Case> MakeCases(const char* page) {
+/// Texts that a careless layout would spend a third of a second on.
+struct Hostile {
+    std::string ones = std::string(1000, '1');
+    std::string eths = std::string(65535, '\xDE');
+    std::string xs = std::string(65535, 'x');
+};
+
+std::vector<Case> MakeCases(const char* page, const Hostile& hostile) {
     const auto qr = [](const char* data) { return Call(ORVA_QRCODE, 'M', 4, 'A', 2, 7, 0, data); };
     const auto dataMatrix = [](const char* data) {
         return Call(ORVA_DMATRIX, 800, 800, 0, 0, 4, 0, 0, data);
@@ -64,6 +72,25 @@ std::vector<Case> MakeCases(const char* page) {
         {"Text, font 0", 1. / 20, Call(ORVA_TEXT, "850", "0", 12.0F, 12.0F, kLine)},
         {"Block, font 3", 3, block("3", 1)},
         {"Block, font 0", 3, block("0", 12)},
+        // Hostile blocks: glyphs of 210 x 6656 dots that show nothing in a small block, and more
+        // of them than the budget pays for in a large one; 65535 glyphs 2467 dots high that take no
+        // room.
+        {"Block, tall blank glyphs", 5,
+         [&hostile](uint8_t* buffer) {
+             return ORVA_BLOCK(buffer, 100, 100, "850", "@4", 6, 128, 0, 0, 0,
+                               hostile.ones.c_str());
+         }},
+        {"Block, tall glyphs refused", 5,
+         [&hostile](uint8_t* buffer) {
+             return ORVA_BLOCK(buffer, 30000, 10000, "850", "@4", 6, 128, 0, 0, 0,
+                               hostile.eths.c_str());
+         },
+         -1},
+        {"Block, thin glyphs refused", 5,
+         [&hostile](uint8_t* buffer) {
+             return ORVA_BLOCK(buffer, 1292, 133, "850", "0", 1, 2000, 0, 1, 0, hostile.xs.c_str());
+         },
+         -1},
     };
 }
 
@@ -113,10 +140,11 @@ int main(int argc, char** argv) {
 
     std::string page;
     while (page.size() < 1000) page += kLine;
-    const std::vector<Case> cases = MakeCases(page.c_str());
+    const Hostile hostile;
+    const std::vector<Case> cases = MakeCases(page.c_str(), hostile);
     for (const Case& each : cases) {
-        if (each.draw(buffer.data()) != 0) {
-            std::fprintf(stderr, "%s is not drawn\n", each.name.c_str());
+        if (each.draw(buffer.data()) != each.result) {
+            std::fprintf(stderr, "%s does not return %d\n", each.name.c_str(), each.result);
             return 1;
         }
         benchmark::RegisterBenchmark(each.name.c_str(), [&](benchmark::State& state) {

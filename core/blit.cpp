@@ -105,9 +105,14 @@ void CombineTurnedRows(const BitmapDesc& dst, const Rect& area, const BitmapView
 
 void BlitClipped(BitmapDesc& dst, const BitmapView& src, int x, int y, Rotation rotation,
                  BlitMode mode) {
+    BlitWithin(dst, {0, 0, dst.width, dst.height}, src, x, y, rotation, mode);
+}
+
+void BlitWithin(BitmapDesc& dst, const Rect& window, const BitmapView& src, int x, int y,
+                Rotation rotation, BlitMode mode) {
     const Rect turned = IsQuarterTurn(rotation) ? Rect{x, y, src.height, src.width}
                                                 : Rect{x, y, src.width, src.height};
-    const Rect area = ClipRect(turned, dst.width, dst.height);
+    const Rect area = ClipRect(Intersection(turned, window), dst.width, dst.height);
     if (IsEmpty(area) || !IsKnownRotation(rotation)) return;
 
     dst.NoteDrawn(area);
@@ -120,7 +125,7 @@ void BlitClipped(BitmapDesc& dst, const BitmapView& src, int x, int y, Rotation 
 }
 
 void BlitBitmap(BitmapDesc& dst, BitmapView src, int x, int y, Rotation rotation, BlitMode mode) {
-    if ((rotation == Rotation::k0 && x < 0) || (rotation == Rotation::k90 && y < 0)) return;
+    if (BlitDrawsNothing(x, y, rotation)) return;
     if (src.stride > BytesFor(src.width)) {
         ++src.width;
         if (rotation == Rotation::k180) --x;

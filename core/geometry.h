@@ -37,14 +37,20 @@ constexpr bool IsEmpty(const Rect& rect) {
     return rect.width < 1 || rect.height < 1;
 }
 
-/// The part of `rect` that lies on a bitmap of the given size. Safe for any values.
-constexpr Rect ClipRect(const Rect& rect, int width, int height) {
-    const int left = std::max(rect.x, 0);
-    const int top = std::max(rect.y, 0);
-    const int64_t right = std::min<int64_t>(int64_t{rect.x} + rect.width, width);
-    const int64_t bottom = std::min<int64_t>(int64_t{rect.y} + rect.height, height);
+/// The part of `rect` that lies within `bounds`. Safe for any values.
+constexpr Rect Intersection(const Rect& rect, const Rect& bounds) {
+    const int left = std::max(rect.x, bounds.x);
+    const int top = std::max(rect.y, bounds.y);
+    const int64_t right = std::min(int64_t{rect.x} + rect.width, int64_t{bounds.x} + bounds.width);
+    const int64_t bottom =
+        std::min(int64_t{rect.y} + rect.height, int64_t{bounds.y} + bounds.height);
     if (right <= left || bottom <= top) return {};
     return {left, top, static_cast<int>(right - left), static_cast<int>(bottom - top)};
+}
+
+/// The part of `rect` that lies on a bitmap of the given size. Safe for any values.
+constexpr Rect ClipRect(const Rect& rect, int width, int height) {
+    return Intersection(rect, {0, 0, width, height});
 }
 
 /// Where `upright`, given relative to `origin`, lies once it is turned about `origin`.
@@ -57,6 +63,18 @@ constexpr Rect TurnRect(Point origin, const Rect& upright, Rotation rotation) {
         case Rotation::k270: return {origin.x + y, origin.y - x - width, height, width};
         default: return {origin.x + x, origin.y + y, width, height};
     }
+}
+
+/// Where `part` of a `width` x `height` picture lies once the picture is turned, its new top-left
+/// corner standing where the old one stood.
+constexpr Rect TurnPart(const Rect& part, int width, int height, Rotation rotation) {
+    const Rect whole = TurnRect({}, {0, 0, width, height}, rotation);
+    return TurnRect({-whole.x, -whole.y}, part, rotation);
+}
+
+/// The rotation that undoes `rotation`.
+constexpr Rotation Inverse(Rotation rotation) {
+    return static_cast<Rotation>((360 - static_cast<int>(rotation)) % 360);
 }
 
 /// The same for a point such as a pen or a text anchor: `offset.x` runs along the turned symbol

@@ -70,36 +70,69 @@ Bitmap CleanCopy(BitmapView dots, int skipped) {
     return copy;
 }
 
-/// The gap travels with the glyph, as blank columns at its right.
-Bitmap Stretched(const Bitmap& glyph, int xMul, int yMul, int gap) {
-    Bitmap large(glyph.Width() * xMul + gap, glyph.Height() * yMul);
-    const int padBytes = large.Stride() - BytesFor(glyph.Width() * xMul);
-    for (int y = 0; y < glyph.Height(); ++y) {
-        const std::span row(glyph.View().Row(y), glyph.Stride());
-        const std::span rows(large.Row(y * yMul), large.Row((y + 1) * yMul));
-        StretchBitRow(row, rows, glyph.Width(), xMul, yMul, padBytes);
+/// Rows `top` to `bottom` of a glyph stretched by the multipliers, `width` columns wide and blank
+/// beyond its own. `cells` holds its rows from row `top / yMul` on.
+Bitmap Stretched(const Bitmap& cells, Point multipliers, int width, int top, int bottom) {
+    const auto [xMul, yMul] = multipliers;
+    Bitmap large(width, bottom - top);
+    const int padBytes = large.Stride() - BytesFor(cells.Width() * xMul);
+    const int firstRow = top / yMul;
+    for (int y = 0; y < cells.Height(); ++y) {
+        const int from = std::max((firstRow + y) * yMul, top) - top;
+        const int to = std::min((firstRow + y + 1) * yMul, bottom) - top;
+        const std::span row(cells.View().Row(y), cells.Stride());
+        const std::span rows(large.Row(from), large.Row(to));
+        StretchBitRow(row, rows, cells.Width(), xMul, to - from, padBytes);
     }
     return large;
 }
 
-void DrawRotatedStoredGlyph(const BitmapView& dots, const FontObject& font, Point at) {
-    const Bitmap glyph = CleanCopy(dots, 8 * dots.stride - dots.width);
-    const auto rotation = static_cast<Rotation>((static_cast<int>(font.rotation) + 270) % 360);
-    BlitBitmap(*font.dst, Stretched(glyph, font.yMul, font.xMul, font.gap).View(), at.x, at.y,
-               rotation, font.blitMode);
+/// Draws the `dots.width` columns of a glyph that start at column `skipped`, stretched and followed
+/// by the gap, which travels with the glyph as blank columns at its right, turned with the corner
+/// at `at`. A stretched glyph can be far larger than the clip, so only what falls into it is made.
+void DrawStretched(BitmapView dots, int skipped, Point multipliers, Rotation rotation, Point at,
+                   const FontObject& font) {
+    const auto [xMul, yMul] = multipliers;
+    const int width = dots.width * xMul + font.gap;
+    const int height = dots.height * yMul;
+    const Rect turned = TurnPart({0, 0, width, height}, width, height, rotation);
+    const Rect area = Intersection({at.x, at.y, turned.width, turned.height}, DrawingArea(font));
+    if (BlitDrawsNothing(at.x, at.y, rotation) || IsEmpty(area)) return;
+
+    // The part of the upright picture that lands there, from the first column of a cell on.
+    const Rect part = TurnPart({area.x - at.x, area.y - at.y, area.width, area.height},
+                               turned.width, turned.height, Inverse(rotation));
+    const int firstColumn = part.x / xMul;
+    const int endColumn = std::min(DivideRoundingUp(part.x + part.width, xMul), dots.width);
+    const int firstRow = part.y / yMul;
+    const int endRow = DivideRoundingUp(part.y + part.height, yMul);
+    const BitmapView cells{dots.Row(firstRow), std::max(endColumn - firstColumn, 0),
+                           endRow - firstRow, dots.stride};
+    const int pieceEnd = std::max(part.x + part.width, endColumn * xMul);
+    const Rect piece{firstColumn * xMul, part.y, pieceEnd - firstColumn * xMul, part.height};
+    const Bitmap stretched = Stretched(CleanCopy(cells, skipped + firstColumn), multipliers,
+                                       piece.width, part.y, part.y + part.height);
+    const Rect placed = TurnPart(piece, width, height, rotation);
+    BlitWithin(*font.dst, area, stretched.View(), at.x + placed.x, at.y + placed.y, rotation,
+               font.blitMode);
 }
 
 void DrawGlyph(const StoredGlyph& glyph, const FontObject& font, Point at) {
-    if (glyph.turned) return DrawRotatedStoredGlyph(glyph.dots, font, at);
-
-    const auto blit = [&](const BitmapView& dots) {
-        BlitBitmap(*font.dst, dots, at.x, at.y, font.rotation, font.blitMode);
-    };
+    const BitmapView& dots = glyph.dots;
+    if (glyph.turned) {
+        const auto rotation = static_cast<Rotation>((static_cast<int>(font.rotation) + 270) % 360);
+        return DrawStretched(dots, 8 * dots.stride - dots.width, {font.yMul, font.xMul}, rotation,
+                             at, font);
+    }
     const bool gapShows =
         font.gap != 0 && (font.rotation != Rotation::k0 || font.blitMode == BlitMode::kCopy);
-    const bool isPadded = glyph.dots.stride != BytesFor(glyph.dots.width);
-    if (font.xMul == 1 && font.yMul == 1 && !gapShows && !isPadded) return blit(glyph.dots);
-    blit(Stretched(CleanCopy(glyph.dots, 0), font.xMul, font.yMul, font.gap).View());
+    const bool isPadded = dots.stride != BytesFor(dots.width);
+    if (font.xMul == 1 && font.yMul == 1 && !gapShows && !isPadded) {
+        if (BlitDrawsNothing(at.x, at.y, font.rotation)) return;
+        return BlitWithin(*font.dst, DrawingArea(font), dots, at.x, at.y, font.rotation,
+                          font.blitMode);
+    }
+    DrawStretched(dots, 0, {font.xMul, font.yMul}, font.rotation, at, font);
 }
 
 /// Books the glyph's drawing, unless it is larger than the canvas.
@@ -149,6 +182,19 @@ Point FirstPen(const FontObject& font) {
     }
 }
 
+/// Calls `use` with each glyph of the text that the font has, in order, until it returns false.
+template <typename Use>
+bool ForEachGlyph(FontObject& font, Use use) {
+    std::string storage;
+    for (std::string_view text = GlyphCodes(font, storage); !text.empty();) {
+        const LocatedGlyph located = LocateChar(text, font);
+        text.remove_prefix(located.length);
+        const StoredGlyph glyph = ReadGlyph(font, located.offset);
+        if (glyph.dots.bits && !use(located, glyph)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void MeasureBitmapString(FontObject& font) {
@@ -171,18 +217,19 @@ void MeasureBitmapString(FontObject& font) {
     font.outHeight = LimitDots(height - font.gap);
 }
 
-bool DrawBitmapString(FontObject& font) {
+bool BookBitmapString(FontObject& font) {
     MeasureBitmapString(font);
     if (!IsKnownRotation(font.direction)) return true;
-    font.pen = FirstPen(font);
+    return ForEachGlyph(font, [&](const LocatedGlyph& /*located*/, const StoredGlyph& glyph) {
+        return CanAfford(glyph, font);
+    });
+}
 
-    std::string storage;
-    for (std::string_view text = GlyphCodes(font, storage); !text.empty();) {
-        const LocatedGlyph located = LocateChar(text, font);
-        text.remove_prefix(located.length);
-        const StoredGlyph glyph = ReadGlyph(font, located.offset);
-        if (!glyph.dots.bits) continue;
-        if (!CanAfford(glyph, font)) return false;
+void PaintBitmapString(FontObject& font) {
+    MeasureBitmapString(font);
+    if (!IsKnownRotation(font.direction)) return;
+    font.pen = FirstPen(font);
+    ForEachGlyph(font, [&](const LocatedGlyph& located, const StoredGlyph& glyph) {
         if (font.fontType == FontType::kThai) {
             DrawThaiGlyph(glyph, font);
         } else if (located.halfOfFullCell) {
@@ -190,8 +237,8 @@ bool DrawBitmapString(FontObject& font) {
         } else {
             DrawCharGlyph(glyph, font);
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 }  // namespace orva

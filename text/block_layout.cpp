@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ struct Line {
     bool hyphenated = false;
 };
 
+struct PlacedLine {
+    Line line;
+    Point pen;
+};
+
 class BlockLayout {
 public:
     explicit BlockLayout(const TextBlockRequest& block)
@@ -36,7 +42,9 @@ public:
                    .xMul = static_cast<float>(block.xMul),
                    .yMul = static_cast<float>(block.yMul),
                    .font = block.font,
-                   .blitMode = block.blitMode} {}
+                   .blitMode = block.blitMode,
+                   .clip = TurnRect(block.target.Origin(), {0, 0, block.width, block.height},
+                                    block.rotation)} {}
 
     bool Run() {
         if (!typesetter_.Load(request_)) return false;
@@ -65,11 +73,15 @@ private:
         return request_.outHeight;
     }
 
-    /// Also leaves the characters in the request.
-    int Width(int first, int end, bool withHyphen) {
+    std::string_view Text(int first, int end, bool withHyphen) {
         lineText_.assign(chars_[first].data(), chars_[end - 1].data() + chars_[end - 1].size());
         if (withHyphen) lineText_ += '-';
-        Measure(lineText_);
+        return lineText_;
+    }
+
+    /// Also leaves the characters in the request.
+    int Width(int first, int end, bool withHyphen) {
+        Measure(Text(first, end, withHyphen));
         return request_.outWidth;
     }
 
@@ -153,28 +165,42 @@ private:
         while (steps < lastStep && !failed_ && !Fits()) Shrink(++steps);
     }
 
+    /// Every line's drawing is booked before the first is drawn, so that a block for which the
+    /// budget does not last draws nothing.
     void DrawLines() {
+        failed_ = failed_ || !typesetter_.CanAffordEachChar(chars_);
         const int lineHeight = LineHeight();
+        std::vector<PlacedLine> lines;
         int64_t top = 0;
         for (Line line; line.next < CharCount() && !failed_;) {
             line = NextLine(line.next);
-            DrawLine(line, top);
+            if (const auto placed = BookLine(line, top)) lines.push_back(*placed);
             StepDown(top, lineHeight);
         }
+        for (auto line = lines.begin(); line != lines.end() && !failed_; ++line) PaintLine(*line);
     }
 
-    void DrawLine(Line line, int64_t top) {
+    /// Where the line is drawn, or nothing when it has nothing to draw.
+    std::optional<PlacedLine> BookLine(Line line, int64_t top) {
         const bool isLeft =
             block_.align != BlockAlign::kCentre && block_.align != BlockAlign::kRight;
         if (!isLeft && line.end > line.first && Is(line.end - 1, ' ')) --line.end;
-        if (line.end == line.first) return;
+        if (line.end == line.first) return std::nullopt;
 
         const int width = Width(line.first, line.end, line.hyphenated);
         const int spare = block_.width > width ? block_.width - width : 0;
         const int indent = isLeft ? 0 : block_.align == BlockAlign::kCentre ? spare / 2 : spare;
         const Point pen = MovedPen(block_.target.Origin(), block_.rotation, indent, top);
         request_.target = {block_.target.dst, pen.x, pen.y};
-        failed_ = failed_ || !typesetter_.Draw(request_);
+        failed_ = failed_ || !typesetter_.Book(request_);
+        return PlacedLine{line, pen};
+    }
+
+    void PaintLine(const PlacedLine& placed) {
+        const auto [line, pen] = placed;
+        request_.text = Text(line.first, line.end, line.hyphenated);
+        request_.target = {block_.target.dst, pen.x, pen.y};
+        failed_ = !typesetter_.Paint(request_);
     }
 
     const TextBlockRequest& block_;

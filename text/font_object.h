@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -64,6 +65,9 @@ enum class Flavour : uint8_t {
     kKorean = 'K',
 };
 
+/// What is done with a string: a text is drawn by booking all its work and then painting it.
+enum class TextPass { kMeasure, kBook, kPaint };
+
 /// A loaded font, and the string that is being set in it.
 struct FontObject {
     // From the request.
@@ -80,6 +84,7 @@ struct FontObject {
     std::string_view name;
     FamilyMode familyMode = FamilyMode::k0;
     BlitMode blitMode = BlitMode::kOr;
+    std::optional<Rect> clip;  ///< Nothing is drawn outside it; without it, all of `dst` is open.
     const TextContext* context = nullptr;
 
     // From the font.
@@ -110,5 +115,11 @@ struct FontObject {
     int outHeight = 0;
     WorkBudget budget;
 };
+
+/// Where the font's text may be drawn.
+inline Rect DrawingArea(const FontObject& font) {
+    const Rect whole{0, 0, font.dst->width, font.dst->height};
+    return font.clip ? Intersection(*font.clip, whole) : whole;
+}
 
 }  // namespace orva

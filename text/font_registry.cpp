@@ -158,6 +158,7 @@ void InitFontObject(FontObject& font, const TextRequest& request) {
     font.name = request.font;
     font.familyMode = IsKnownFamilyMode(request.familyMode) ? request.familyMode : FamilyMode::k0;
     font.blitMode = request.blitMode;
+    font.clip = request.clip;
     font.context = &CurrentTextContext(font.familyMode);
     font.fontType = FontType::kUnknown;
 }

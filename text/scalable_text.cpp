@@ -5,6 +5,7 @@
 #include <exception>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "core/blit.h"
@@ -55,7 +56,8 @@ std::array<int, 4> MatrixOf(Rotation rotation) {
 struct ScalableRun {
     FontObject& font;
     FontContext context;
-    bool measureOnly;
+    TextPass pass;
+    WorkBudget& budget;  ///< The font's, unless the work was booked already.
 };
 
 int64_t GetGlyphAdvance(const FontObject& font, const CharBitmap& bitmap) {
@@ -64,8 +66,11 @@ int64_t GetGlyphAdvance(const FontObject& font, const CharBitmap& bitmap) {
 }
 
 KitStatus MakeChar(ScalableRun& run, int code, CharBitmap& bitmap) {
-    return run.measureOnly ? MeasureKitChar(code, bitmap)
-                           : MakeKitChar(code, bitmap, run.font.budget);
+    switch (run.pass) {
+        case TextPass::kMeasure: return MeasureKitChar(code, bitmap);
+        case TextPass::kBook: return BookKitChar(code, bitmap, run.budget);
+        default: return MakeKitChar(code, bitmap, run.budget);
+    }
 }
 
 KitStatus MakeWidenedChar(ScalableRun& run, int code, int factor, CharBitmap& bitmap) {
@@ -80,8 +85,9 @@ KitStatus MakeWidenedChar(ScalableRun& run, int code, int factor, CharBitmap& bi
 /// The kit has already turned the glyph. What of it lies left of the bitmap is cut off.
 void BlitChar(const FontObject& font, const CharBitmap& bitmap, Point pen) {
     const Point origin = MovedPen(pen, font.rotation, 0, ScalableBaseline(font));
-    BlitClipped(*font.dst, bitmap.dots, origin.x + bitmap.xOrigin / kKitOriginUnitsPerDot,
-                origin.y - bitmap.yOrigin / kKitOriginUnitsPerDot, Rotation::k0, font.blitMode);
+    BlitWithin(*font.dst, DrawingArea(font), bitmap.dots,
+               origin.x + bitmap.xOrigin / kKitOriginUnitsPerDot,
+               origin.y - bitmap.yOrigin / kKitOriginUnitsPerDot, Rotation::k0, font.blitMode);
 }
 
 KitStatus RenderChar(ScalableRun& run, int code) {
@@ -101,10 +107,10 @@ KitStatus RenderChar(ScalableRun& run, int code) {
     const int64_t advance = sideBySide ? factor * GetGlyphAdvance(font, bitmap) : font.yMul;
     font.outWidth = sideBySide ? LimitDots(font.outWidth + advance) : font.xMul;
     font.outHeight = sideBySide ? font.yMul : LimitDots(font.outHeight + advance);
-    if (run.measureOnly) return KitStatus::kOk;
-
-    if (!font.budget.SpendOnBitmap(bitmap.dots.width, bitmap.dots.height)) {
-        return KitStatus::kTooLarge;
+    if (run.pass == TextPass::kMeasure) return KitStatus::kOk;
+    if (run.pass == TextPass::kBook) {
+        const bool affordable = run.budget.SpendOnBitmap(bitmap.dots.width, bitmap.dots.height);
+        return affordable ? KitStatus::kOk : KitStatus::kTooLarge;
     }
     const Point next = MovedPen(font.pen, font.direction, advance);
     BlitChar(font, bitmap, IsBackwards(orientation) ? next : font.pen);
@@ -128,6 +134,14 @@ bool RenderChars(ScalableRun& run, const CharMapRow& row, std::string_view text)
         text.remove_prefix(length);
     }
     return true;
+}
+
+/// What drawing a character's glyph will be booked at; 0 where that is not known.
+int64_t DrawingWork(int code) {
+    int width = 0;
+    int height = 0;
+    if (!IsOk(SizeKitChar(code, width, height))) return 0;
+    return WorkBudget::BitmapWork(width, height);
 }
 
 }  // namespace
@@ -179,7 +193,30 @@ std::optional<FontContext> FillFontContext(const FontObject& font) {
     return context;
 }
 
-bool RenderString(FontObject& font, bool measureOnly) {
+bool CanAffordEachChar(FontObject& font, std::span<const std::string_view> chars) {
+    const auto context = FillFontContext(font);
+    if (chars.empty() || font.familyMode != FamilyMode::k0 || !context ||
+        !IsOk(SetKitFont(*context))) {
+        return true;
+    }
+    const CharMapRow row = SelectCharMap(font, *context);
+    const std::string_view text(chars.front().data(), chars.back().data() + chars.back().size());
+    if (NeedsReordering(row, text)) return true;
+
+    std::unordered_map<int, int64_t> works;
+    int64_t total = 0;
+    for (std::string_view c : chars) {
+        if (c == " " || c == "\r" || c == "\n") continue;
+        const int code = DecodeChar(row, c).code;
+        auto [known, isNew] = works.try_emplace(code);
+        if (isNew) known->second = DrawingWork(code);
+        total += known->second;
+        if (!font.budget.Allows(total)) return false;
+    }
+    return true;
+}
+
+bool RenderString(FontObject& font, TextPass pass) {
     font.outWidth = font.outHeight = 0;
     const auto context = FillFontContext(font);
     if (!context) return false;
@@ -187,12 +224,13 @@ bool RenderString(FontObject& font, bool measureOnly) {
         return status == KitStatus::kNoSize;
     }
 
-    ScalableRun run{font, *context, measureOnly};
+    WorkBudget booked = WorkBudget::Unbounded();
+    ScalableRun run{font, *context, pass, pass == TextPass::kPaint ? booked : font.budget};
     const CharMapRow row = SelectCharMap(font, *context);
     if (font.familyMode == FamilyMode::k2 || !NeedsReordering(row, font.text)) {
         return RenderChars(run, row, font.text);
     }
-    const auto visual = ReorderForDisplay(row, font.text, font.budget);
+    const auto visual = ReorderForDisplay(row, font.text, run.budget);
     return visual && RenderChars(run, {CharMapKind::kBigEndian}, *visual);
 }
 

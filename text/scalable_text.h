@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "text/font_object.h"
@@ -25,10 +26,16 @@ constexpr int ScalableBaseline(const FontObject& font) {
     return (font.yMul + 1) * 3 / 4 + 1;
 }
 
-/// Draws or only measures the font's text, and sets its outWidth and outHeight. A character that
+/// False when drawing each of the characters, split from the font's text, once will certainly take
+/// more than the font's budget has left: a character keeps its glyph wherever the lines break,
+/// unless the text is reordered for display. Only line breaks and spaces may be left undrawn.
+bool CanAffordEachChar(FontObject& font, std::span<const std::string_view> chars);
+
+/// Measures the font's text, books the making and drawing of its glyphs, or paints them within the
+/// font's clip, which must have been booked; each sets its outWidth and outHeight. A character that
 /// the font lacks is a space, and a font without size gives 0 x 0. False when the kit cannot read
 /// the font, a glyph is larger than the canvas, or the budget is spent.
 /// The kit keeps a font file open until PurgeKitFonts.
-bool RenderString(FontObject& font, bool measureOnly);
+bool RenderString(FontObject& font, TextPass pass);
 
 }  // namespace orva

@@ -24,7 +24,7 @@ const TextContext& CurrentTextContext(FamilyMode mode) {
 
 bool DrawText(TextRequest& request) {
     Typesetter typesetter;
-    return LoadAfresh(typesetter, request) && typesetter.Draw(request);
+    return LoadAfresh(typesetter, request) && typesetter.Book(request) && typesetter.Paint(request);
 }
 
 bool MeasureText(TextRequest& request) {

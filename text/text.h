@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "core/bitmap.h"
@@ -33,6 +34,9 @@ struct TextRequest {
     std::string_view font;  ///< A built-in font's name or a font file's path.
     FamilyMode familyMode = FamilyMode::k0;
     BlitMode blitMode = BlitMode::kOr;
+    /// The part of the destination that is delivered: nothing is drawn or made outside it.
+    /// Without one, the whole destination.
+    std::optional<Rect> clip;
 
     int outBaseline = 0;      ///< Dots below the top of the box.
     int outCentreOffset = 0;  ///< Family mode 2 only.
@@ -58,7 +62,8 @@ void SetTextContext(FamilyMode mode, const TextContext& context);
 const TextContext& CurrentTextContext(FamilyMode mode);
 
 /// Draws the text and fills the request's out fields. False when the font cannot be loaded or read,
-/// and for a text beyond all reason: a glyph larger than the canvas, or a spent WorkBudget.
+/// and for a text beyond all reason: a glyph larger than the canvas, or a spent WorkBudget. The
+/// work is booked before the first dot is drawn, so a text that is refused draws none.
 bool DrawText(TextRequest& request);
 
 /// Reports what DrawText would, without drawing.

@@ -21,14 +21,16 @@ bool HasCells(const FontObject& font) {
     return font.cellHeight > 0 && (font.cellWidth > 0 || !needsWidth);
 }
 
-bool RenderBitmapString(FontObject& font, bool measureOnly) {
+bool RenderBitmapString(FontObject& font, TextPass pass) {
     if (!HasCells(font)) return true;
     if (font.fontType == FontType::kThai) font.direction = font.rotation;
     font.charWidth = font.cellWidth;
     ClampMultipliers(font);
-    if (!measureOnly) return DrawBitmapString(font);
-    MeasureBitmapString(font);
-    return true;
+    switch (pass) {
+        case TextPass::kBook: return BookBitmapString(font);
+        case TextPass::kPaint: PaintBitmapString(font); return true;
+        default: MeasureBitmapString(font); return true;
+    }
 }
 
 void ReportSize(const FontObject& font, TextRequest& request) {
@@ -57,6 +59,10 @@ void Typesetter::Resize(const TextRequest& request) {
     SizeFontForMode0(font_, request);
 }
 
+bool Typesetter::CanAffordEachChar(std::span<const std::string_view> chars) {
+    return !IsScalable(font_.fontType) || orva::CanAffordEachChar(font_, chars);
+}
+
 std::vector<std::string_view> Typesetter::SplitIntoChars(std::string_view text) {
     const bool isScalable = IsScalable(font_.fontType);
     const auto context = isScalable ? FillFontContext(font_) : std::nullopt;
@@ -73,12 +79,13 @@ std::vector<std::string_view> Typesetter::SplitIntoChars(std::string_view text) 
     return chars;
 }
 
-bool Typesetter::Render(TextRequest& request, bool measureOnly) {
-    if (!font_.budget.Spend(kStringWork + kByteWork * std::ssize(request.text))) return false;
+bool Typesetter::Render(TextRequest& request, TextPass pass) {
+    const int64_t work = kStringWork + kByteWork * std::ssize(request.text);
+    if (pass != TextPass::kPaint && !font_.budget.Spend(work)) return false;
     font_.text = request.text;
     font_.pen = {LimitDots(request.target.x), LimitDots(request.target.y)};
     const auto render = IsScalable(font_.fontType) ? RenderString : RenderBitmapString;
-    if (!render(font_, measureOnly)) return false;
+    if (!render(font_, pass)) return false;
     ReportSize(font_, request);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -22,10 +23,18 @@ public:
     /// Takes other multipliers, in family mode 0.
     void Resize(const TextRequest& request);
 
-    /// As MeasureText and DrawText, for the text and position of a request that is otherwise the
-    /// one that was loaded.
-    bool Measure(TextRequest& request) { return Render(request, true); }
-    bool Draw(TextRequest& request) { return Render(request, false); }
+    /// As MeasureText, for the text and position of a request that is otherwise the one that was
+    /// loaded.
+    bool Measure(TextRequest& request) { return Render(request, TextPass::kMeasure); }
+
+    /// DrawText in two steps: Book spends all that drawing the request's text will take, or fails
+    /// with nothing drawn; Paint then draws it.
+    bool Book(TextRequest& request) { return Render(request, TextPass::kBook); }
+    bool Paint(TextRequest& request) { return Render(request, TextPass::kPaint); }
+
+    /// False when the budget certainly cannot pay for drawing each of a text's characters once, in
+    /// whatever lines. It spends nothing. A bitmap font's glyphs are booked line by line instead.
+    bool CanAffordEachChar(std::span<const std::string_view> chars);
 
     /// The text's characters, as this font reads them.
     std::vector<std::string_view> SplitIntoChars(std::string_view text);
@@ -33,7 +42,7 @@ public:
     WorkBudget& Budget() { return font_.budget; }
 
 private:
-    bool Render(TextRequest& request, bool measureOnly);
+    bool Render(TextRequest& request, TextPass pass);
 
     FontObject font_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace orva {
 
@@ -9,6 +10,13 @@ namespace orva {
 /// nanosecond's work, and the budget is enough to fill the canvas with text.
 class WorkBudget {
 public:
+    /// For work that has been booked on another budget already.
+    static WorkBudget Unbounded() {
+        WorkBudget budget;
+        budget.left_ = std::numeric_limits<int64_t>::max();
+        return budget;
+    }
+
     /// Books work that is about to be done. False once the budget is overdrawn.
     bool Spend(int64_t work) {
         left_ -= work;
@@ -16,8 +24,13 @@ public:
     }
 
     /// Books the making or copying of a bitmap.
-    bool SpendOnBitmap(int64_t width, int64_t height) {
-        return Spend(height * (kRowWork + width / kDotsPerUnit));
+    bool SpendOnBitmap(int64_t width, int64_t height) { return Spend(BitmapWork(width, height)); }
+
+    /// Whether so much work could still be booked.
+    bool Allows(int64_t work) const { return work <= left_; }
+
+    static constexpr int64_t BitmapWork(int64_t width, int64_t height) {
+        return height * (kRowWork + width / kDotsPerUnit);
     }
 
 private:

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "orva.h"
 #include "tests/support/drawing.h"
+#include "tests/support/random.h"
 #include "tests/text/font_fixtures.h"
 #include "tests/text/text_support.h"
 #include "text/code_pages.h"
@@ -185,6 +187,59 @@ TEST(BitmapText, CopyModeClearsTheGapToo) {
         EXPECT_TRUE(DrawText(request));
     });
     EXPECT_EQ(InkBounds(drawn), (Rect{10, 0, 1, 12}));
+}
+
+TEST(Text, DrawsWithinItsClipJustWhatItWouldDrawThere) {
+    // Stretched glyphs are made only where they meet the clip: each turn, pen direction, mode and
+    // multiplier is checked against the text drawn whole, on dots that copy and XOR change.
+    const TemporaryFile turned(
+        "turned",
+        HeaderBytes({.signature = 'E', .height = 3, .storedRotated = 1, .glyphCount = 2}) +
+            "x\1\1\xFF" + "L\2\2\xF7\xF4");
+    const std::tuple<const char*, FamilyMode, const char*, int> cases[] = {
+        {"1", FamilyMode::k0, "Agj", 7},  {"3", FamilyMode::k0, "jA W", 7},
+        {"@2", FamilyMode::k0, "47", 7},  {turned.Path(), FamilyMode::k1, "LxL", 7},
+        {"0", FamilyMode::k0, "Agj", 40}, {"0", FamilyMode::k1, "A-j", 40}};
+    constexpr int kSize = 160;
+    Random random(12);
+    for (const auto& [font, mode, text, largest] : cases) {
+        for (int trial = 0; trial < 60; ++trial) {
+            TextRequest request{
+                .target = {nullptr, random.Between(-40, kSize), random.Between(-40, kSize)},
+                .direction = kRotations[random.Between(0, 3)],
+                .rotation = kRotations[random.Between(0, 3)],
+                .xMul = static_cast<float>(random.Between(1, largest)),
+                .yMul = static_cast<float>(random.Between(1, largest)),
+                .text = text,
+                .font = font,
+                .familyMode = mode,
+                .blitMode = static_cast<BlitMode>(random.Between(0, 2))};
+            const Rect clip{random.Between(-20, kSize), random.Between(-20, kSize),
+                            random.Between(0, kSize), random.Between(0, kSize)};
+            const Bitmap background = random.Noise(kSize, kSize);
+            const auto drawnOn = [&](std::optional<Rect> within) {
+                Bitmap dots = background;
+                BitmapDesc dst = dots.Desc();
+                request.target.dst = &dst;
+                request.clip = within;
+                EXPECT_TRUE(DrawText(request)) << font;
+                return dots;
+            };
+            const Bitmap whole = drawnOn(std::nullopt);
+            Bitmap expected(kSize, kSize);
+            for (int y = 0; y < kSize; ++y) {
+                for (int x = 0; x < kSize; ++x) {
+                    const bool inside = !IsEmpty(Intersection({x, y, 1, 1}, clip));
+                    if ((inside ? whole : background).Dot(x, y)) expected.SetDot(x, y);
+                }
+            }
+            ASSERT_EQ(drawnOn(clip), expected)
+                << font << " at " << request.target.x << ", " << request.target.y << " turned "
+                << static_cast<int>(request.rotation) << ", going "
+                << static_cast<int>(request.direction) << ", " << request.xMul << " x "
+                << request.yMul << ", mode " << static_cast<int>(request.blitMode);
+        }
+    }
 }
 
 TEST(BitmapText, CodePagesChooseTheGlyph) {

@@ -20,6 +20,7 @@ struct Block {
     int height = 100;
     const char* font = "1";
     float size = 1;
+    float ySize = 0;  ///< 0 takes `size`.
     int lineSpacing = 0;
     int align = 0;
     int fit = 0;
@@ -27,7 +28,7 @@ struct Block {
 
     std::optional<Bitmap> Draw(const std::string& text) const {
         Bitmap block(std::max(width, 0), height);
-        const int result = ORVA_BLOCK(block.Row(0), width, height, codePage, font, size, 0,
+        const int result = ORVA_BLOCK(block.Row(0), width, height, codePage, font, size, ySize,
                                       lineSpacing, align, fit, text.c_str());
         if (result == 0) return block;
         EXPECT_EQ(block, Bitmap(block.Width(), height));
@@ -48,8 +49,15 @@ struct Block {
         });
     }
 
+    Block Sized(int blockWidth, int blockHeight) const {
+        Block sized = *this;
+        sized.width = blockWidth;
+        sized.height = blockHeight;
+        return sized;
+    }
+
     TextRequest Request(std::string_view text) const {
-        return {.xMul = size, .yMul = size, .text = text, .font = font};
+        return {.xMul = size, .yMul = ySize != 0 ? ySize : size, .text = text, .font = font};
     }
 };
 
@@ -174,6 +182,46 @@ TEST(Block, FailsForAFontThatCannotBeReadAndForWhatIsBeyondReason) {
     const TemporaryFile flat("flat", HeaderBytes({.height = 0}));
     const Block slow{.font = flat.Path(), .size = 30000, .lineSpacing = 60, .fit = 1};
     EXPECT_FALSE(slow.Draw(std::string(60000, 'W') + "\nW\nW"));
+}
+
+TEST(Block, BooksHugeGlyphsWholeThoughItDrawsOnlyWhatItShows) {
+    // Each glyph is 210 x 6656 dots, and the top of a "1" is blank.
+    const Block tall{.font = "@4", .size = 6, .ySize = 128, .codePage = "850"};
+    EXPECT_EQ(tall.Sized(100, 100).Draw(std::string(1000, '1')), Bitmap(100, 100));
+    EXPECT_FALSE(tall.Sized(30000, 10000).Draw(std::string(65535, '\xDE')));
+    // Each "x" is 2467 dots high and takes no room. Once one has been made, the budget pays for
+    // drawing 13362 of them on one line.
+    const Block thin =
+        Block{.font = "0", .size = 1, .ySize = 2000, .align = 1, .codePage = "850"}.Sized(1292,
+                                                                                          133);
+    EXPECT_EQ(thin.Draw("x"), Bitmap(1292, 133));
+    EXPECT_EQ(thin.Draw(std::string(13362, 'x')), Bitmap(1292, 133));
+    EXPECT_FALSE(thin.Draw(std::string(13363, 'x')));
+    EXPECT_FALSE(thin.Draw(std::string(65535, 'x')));
+}
+
+TEST(LayoutTextBlock, DrawsNothingOutsideItsRectangleNorAnythingWhenItIsRefused) {
+    SetTextContext(FamilyMode::k0, {});
+    const auto drawnCorner = [](Rect block, const char* font, int xMul, int yMul,
+                                const std::string& text, bool drawn) {
+        Bitmap dots(block.x + block.width + 300, block.y + block.height + 300);
+        BitmapDesc dst = dots.Desc();
+        EXPECT_EQ(LayoutTextBlock({.target = {&dst, block.x, block.y},
+                                   .width = block.width,
+                                   .height = block.height,
+                                   .xMul = xMul,
+                                   .yMul = yMul,
+                                   .text = text,
+                                   .font = font}),
+                  drawn)
+            << font;
+        return dst.drawnCorner;
+    };
+    EXPECT_EQ(drawnCorner({20, 30, 100, 100}, "@4", 6, 128, "18 81", true), (Point{120, 130}));
+    EXPECT_EQ(drawnCorner({0, 0, 300, 7000}, "@4", 6, 128, std::string(2000, '8'), false), Point{});
+    EXPECT_EQ(drawnCorner({0, 0, 1292, 133}, "0", 1, 2000, std::string(65535, 'x'), false),
+              Point{});
+    EXPECT_EQ(drawnCorner({20, 30, 100, 40}, "0", 60, 60, "Wg Wg", true), (Point{120, 70}));
 }
 
 TEST(LayoutTextBlock, TurnsAboutItsTarget) {

@@ -172,7 +172,8 @@ TEST(FullCellFonts, AJapaneseHalfWidthCharacterAdvancesByHalfItsCell) {
 
     const Bitmap drawn = Drawn(60, kFixtureHeight, [&](BitmapDesc& dst) {
         font.dst = &dst;
-        EXPECT_TRUE(DrawBitmapString(font));
+        EXPECT_TRUE(BookBitmapString(font));
+        PaintBitmapString(font);
     });
     EXPECT_EQ(font.outWidth, 3 * kFixtureWidth);
     EXPECT_EQ(drawn, Drawn(60, kFixtureHeight, [](BitmapDesc& dst) {

@@ -168,7 +168,7 @@ TEST(ScalableText, FamilyMode2TriplesTheTypefacesHyphen) {
         font.fontType = FontType::kTypeface;
         const Rect ink = InkBounds(Drawn(200, 100, [&](BitmapDesc& dst) {
             font.dst = &dst;
-            EXPECT_TRUE(RenderString(font, false));
+            EXPECT_TRUE(RenderString(font, TextPass::kPaint));
         }));
         return std::pair(font.outWidth, ink.width);
     };

@@ -94,34 +94,83 @@ CharBitmap MetricsOf(const FoundGlyph& found) {
     return {.escapement = static_cast<int>(escapement), .unitsPerEm = kTypefaceUnitsPerEm};
 }
 
+int RowBytes(int width) {
+    const int alignment = kit->config.rowAlignment;
+    return (BytesFor(width) + alignment - 1) / alignment * alignment;
+}
+
 /// A blank bitmap that lasts until the next is asked for.
 BitmapDesc WorkBitmap(int width, int height) {
-    const int alignment = kit->config.rowAlignment;
-    const int stride = (BytesFor(width) + alignment - 1) / alignment * alignment;
+    const int stride = RowBytes(width);
     const size_t size = static_cast<size_t>(stride) * height;
     kit->workArea->release();
     void* bits = std::memset(kit->workArea->allocate(size), 0, size);
     return {static_cast<uint8_t*>(bits), width, height, stride};
 }
 
-KitStatus Rasterize(const FoundGlyph& found, CharBitmap& bitmap, WorkBudget& budget) {
-    bitmap = MetricsOf(found);
-    FT_Outline* outline = found.face->LoadOutline(found.glyph.index, budget);
+/// The glyph's outline in the current style, and where its dots lie seen from the pen. Its loading
+/// is booked on `budget`.
+KitStatus StyleGlyph(const FoundGlyph& found, WorkBudget& budget, FT_Outline*& outline,
+                     Rect& area) {
+    outline = found.face->LoadOutline(found.glyph.index, budget);
     if (!outline) return KitStatus::kBadFont;
+    const auto styled = StyleOutline(*outline, EmOf(*found.face) * kOutlineUnits, kit->style);
+    if (!styled) return KitStatus::kTooLarge;
+    area = *styled;
+    return KitStatus::kOk;
+}
 
-    const auto area = StyleOutline(*outline, EmOf(*found.face) * kOutlineUnits, kit->style);
-    if (!area || !budget.Spend(FillingWork(*outline)) ||
-        !budget.SpendOnBitmap(area->width, area->height)) {
+/// Which dots the making of a glyph that is not cached gives.
+enum class Dots { kAlways, kOnlyToCache };
+
+KitStatus Rasterize(const FoundGlyph& found, CharBitmap& bitmap, WorkBudget& budget, Dots dots) {
+    bitmap = MetricsOf(found);
+    FT_Outline* outline = nullptr;
+    Rect area;
+    if (const KitStatus status = StyleGlyph(found, budget, outline, area);
+        status != KitStatus::kOk) {
+        return status;
+    }
+    if (!budget.Spend(FillingWork(*outline)) || !budget.SpendOnBitmap(area.width, area.height)) {
         return KitStatus::kTooLarge;
     }
-    if (IsEmpty(*area)) return KitStatus::kOk;
+    if (IsEmpty(area)) return KitStatus::kOk;
 
-    const BitmapDesc dots = WorkBitmap(area->width, area->height);
-    if (!FillOutline(kit->library.get(), *outline, dots)) return KitStatus::kBadFont;
-    bitmap.dots = dots.View();
-    bitmap.xOrigin = area->x * kKitOriginUnitsPerDot;
-    bitmap.yOrigin = -area->y * kKitOriginUnitsPerDot;
+    bitmap.xOrigin = area.x * kKitOriginUnitsPerDot;
+    bitmap.yOrigin = -area.y * kKitOriginUnitsPerDot;
+    const int stride = RowBytes(area.width);
+    if (dots == Dots::kOnlyToCache && stride * area.height > kit->config.cacheLimit) {
+        bitmap.dots = {nullptr, area.width, area.height, stride};
+        return KitStatus::kOk;
+    }
+    const BitmapDesc filled = WorkBitmap(area.width, area.height);
+    if (!FillOutline(kit->library.get(), *outline, filled)) return KitStatus::kBadFont;
+    bitmap.dots = filled.View();
     return KitStatus::kOk;
+}
+
+/// The glyph of a code in the current font, with the key under which it is cached.
+std::optional<std::pair<FoundGlyph, GlyphKey>> FindCharGlyph(int code) {
+    const FoundGlyph found = FindGlyph(code);
+    if (found.glyph.index == 0) return std::nullopt;
+    return std::pair{found, GlyphKey{found.face->Serial(), found.glyph.index, kit->style}};
+}
+
+KitStatus ObtainChar(int code, CharBitmap& bitmap, WorkBudget& budget, Dots dots) {
+    if (!kit || !kit->face) return KitStatus::kOutOfOrder;
+    const auto glyph = FindCharGlyph(code);
+    if (!glyph) return KitStatus::kInNoFont;
+
+    const auto& [found, key] = *glyph;
+    if (const CharBitmap* cached = kit->cache->Find(key)) {
+        bitmap = *cached;
+    } else {
+        const KitStatus status = Rasterize(found, bitmap, budget, dots);
+        if (status != KitStatus::kOk) return status;
+        const int size = bitmap.dots.stride * bitmap.dots.height;
+        if (size <= kit->config.cacheLimit) kit->cache->Add(key, bitmap);
+    }
+    return bitmap.dots.bits ? KitStatus::kOk : KitStatus::kNoPixels;
 }
 
 }  // namespace
@@ -216,20 +265,31 @@ KitStatus MeasureKitChar(int code, CharBitmap& bitmap) {
 }
 
 KitStatus MakeKitChar(int code, CharBitmap& bitmap, WorkBudget& budget) {
-    if (!kit || !kit->face) return KitStatus::kOutOfOrder;
-    const FoundGlyph found = FindGlyph(code);
-    if (found.glyph.index == 0) return KitStatus::kInNoFont;
+    return ObtainChar(code, bitmap, budget, Dots::kAlways);
+}
 
-    const GlyphKey key{found.face->Serial(), found.glyph.index, kit->style};
+KitStatus BookKitChar(int code, CharBitmap& bitmap, WorkBudget& budget) {
+    return ObtainChar(code, bitmap, budget, Dots::kOnlyToCache);
+}
+
+KitStatus SizeKitChar(int code, int& width, int& height) {
+    if (!kit || !kit->face) return KitStatus::kOutOfOrder;
+    const auto glyph = FindCharGlyph(code);
+    if (!glyph) return KitStatus::kInNoFont;
+
+    const auto& [found, key] = *glyph;
     if (const CharBitmap* cached = kit->cache->Find(key)) {
-        bitmap = *cached;
-    } else {
-        const KitStatus status = Rasterize(found, bitmap, budget);
-        if (status != KitStatus::kOk) return status;
-        const int size = bitmap.dots.stride * bitmap.dots.height;
-        if (size <= kit->config.cacheLimit) kit->cache->Add(key, bitmap);
+        width = cached->dots.width;
+        height = cached->dots.height;
+        return KitStatus::kOk;
     }
-    return bitmap.dots.bits ? KitStatus::kOk : KitStatus::kNoPixels;
+    WorkBudget unbooked = WorkBudget::Unbounded();
+    FT_Outline* outline = nullptr;
+    Rect area;
+    const KitStatus status = StyleGlyph(found, unbooked, outline, area);
+    width = IsEmpty(area) ? 0 : area.width;
+    height = IsEmpty(area) ? 0 : area.height;
+    return status;
 }
 
 void PurgeKitFonts() noexcept {

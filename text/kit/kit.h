@@ -42,6 +42,13 @@ KitStatus MeasureKitChar(int code, CharBitmap& bitmap);
 /// Gives the dots, too. Unless they are cached, their making is booked on `budget`.
 KitStatus MakeKitChar(int code, CharBitmap& bitmap, WorkBudget& budget);
 
+/// MakeKitChar, for a glyph whose dots are wanted later: those too large to be cached are not made,
+/// only their size is given. What is booked and cached is the same.
+KitStatus BookKitChar(int code, CharBitmap& bitmap, WorkBudget& budget);
+
+/// Gives the size of the dots that MakeKitChar would, without making or keeping anything.
+KitStatus SizeKitChar(int code, int& width, int& height);
+
 /// Closes every font file. The collections stay open, and their glyphs cached.
 void PurgeKitFonts() noexcept;
 
