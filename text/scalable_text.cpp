@@ -65,39 +65,50 @@ int64_t GetGlyphAdvance(const FontObject& font, const CharBitmap& bitmap) {
     return (int64_t{bitmap.escapement} * font.xMul + rounding) / bitmap.unitsPerEm;
 }
 
-KitStatus MakeChar(ScalableRun& run, int code, CharBitmap& bitmap) {
-    switch (run.pass) {
-        case TextPass::kMeasure: return MeasureKitChar(code, bitmap);
-        case TextPass::kBook: return BookKitChar(code, bitmap, run.budget);
-        default: return MakeKitChar(code, bitmap, run.budget);
-    }
+/// A glyph of the run's font: its escapement only when measuring, else its dots, unless `dots` is
+/// false and they are too large to be cached. Then only their size is known.
+KitStatus MakeChar(ScalableRun& run, int code, CharBitmap& bitmap, bool dots) {
+    if (run.pass == TextPass::kMeasure) return MeasureKitChar(code, bitmap);
+    return dots ? MakeKitChar(code, bitmap, run.budget) : BookKitChar(code, bitmap, run.budget);
 }
 
-KitStatus MakeWidenedChar(ScalableRun& run, int code, int factor, CharBitmap& bitmap) {
-    if (factor == 1) return MakeChar(run, code, bitmap);
+KitStatus MakeWidenedChar(ScalableRun& run, int code, int factor, CharBitmap& bitmap,
+                          bool dots = false) {
+    if (factor == 1) return MakeChar(run, code, bitmap, dots);
     FontContext widened = run.context;
     widened.style.xSize *= factor;
     SetKitFont(widened);
-    MakeChar(run, code, bitmap);
+    MakeChar(run, code, bitmap, dots);
     return SetKitFont(run.context);
 }
 
-/// The kit has already turned the glyph. What of it lies left of the bitmap is cut off.
-void BlitChar(const FontObject& font, const CharBitmap& bitmap, Point pen) {
+/// Where the glyph's dots go when its pen is at `pen`. The kit has already turned them.
+Rect PlaceOf(const FontObject& font, const CharBitmap& bitmap, Point pen) {
     const Point origin = MovedPen(pen, font.rotation, 0, ScalableBaseline(font));
-    BlitWithin(*font.dst, DrawingArea(font), bitmap.dots,
-               origin.x + bitmap.xOrigin / kKitOriginUnitsPerDot,
-               origin.y - bitmap.yOrigin / kKitOriginUnitsPerDot, Rotation::k0, font.blitMode);
+    return {origin.x + bitmap.xOrigin / kKitOriginUnitsPerDot,
+            origin.y - bitmap.yOrigin / kKitOriginUnitsPerDot, bitmap.dots.width,
+            bitmap.dots.height};
+}
+
+/// What of the glyph lies left of the bitmap is cut off.
+void BlitChar(const FontObject& font, const CharBitmap& bitmap, Point pen) {
+    const Rect place = PlaceOf(font, bitmap, pen);
+    BlitWithin(*font.dst, DrawingArea(font), bitmap.dots, place.x, place.y, Rotation::k0,
+               font.blitMode);
 }
 
 KitStatus RenderChar(ScalableRun& run, int code) {
     FontObject& font = run.font;
     const bool isLongHyphen =
         code == '-' && font.fontType == FontType::kTypeface && font.familyMode == FamilyMode::k2;
-    const int factor = isLongHyphen ? kLongHyphenFactor : 1;
+    int factor = isLongHyphen ? kLongHyphenFactor : 1;
     CharBitmap bitmap;
     KitStatus status = MakeWidenedChar(run, code, factor, bitmap);
-    if (status == KitStatus::kInNoFont) status = MakeChar(run, ' ', bitmap);
+    if (status == KitStatus::kInNoFont) {
+        code = ' ';
+        factor = 1;
+        status = MakeChar(run, code, bitmap, false);
+    }
     if (!IsOk(status) && status != KitStatus::kNoPixels) return status;
 
     // Which way the pen goes, as the glyph sees it.
@@ -112,9 +123,19 @@ KitStatus RenderChar(ScalableRun& run, int code) {
         const bool affordable = run.budget.SpendOnBitmap(bitmap.dots.width, bitmap.dots.height);
         return affordable ? KitStatus::kOk : KitStatus::kTooLarge;
     }
+
+    // A glyph too large to be cached is made only if it shows.
     const Point next = MovedPen(font.pen, font.direction, advance);
-    BlitChar(font, bitmap, IsBackwards(orientation) ? next : font.pen);
+    const Point pen = IsBackwards(orientation) ? next : font.pen;
     font.pen = next;
+    if (!bitmap.dots.bits) {
+        if (IsEmpty(Intersection(PlaceOf(font, bitmap, pen), DrawingArea(font)))) {
+            return KitStatus::kOk;
+        }
+        status = MakeWidenedChar(run, code, factor, bitmap, true);
+        if (!IsOk(status) && status != KitStatus::kNoPixels) return status;
+    }
+    BlitChar(font, bitmap, pen);
     return KitStatus::kOk;
 }
 

@@ -190,8 +190,9 @@ TEST(BitmapText, CopyModeClearsTheGapToo) {
 }
 
 TEST(Text, DrawsWithinItsClipJustWhatItWouldDrawThere) {
-    // Stretched glyphs are made only where they meet the clip: each turn, pen direction, mode and
-    // multiplier is checked against the text drawn whole, on dots that copy and XOR change.
+    // Glyphs are made only where they meet the clip, stretched ones only in part: each turn, pen
+    // direction, mode and size is checked against the text drawn whole, on dots that copy and XOR
+    // change. Scalable glyphs of hundreds of points are too large to be cached.
     const TemporaryFile turned(
         "turned",
         HeaderBytes({.signature = 'E', .height = 3, .storedRotated = 1, .glyphCount = 2}) +
@@ -199,7 +200,8 @@ TEST(Text, DrawsWithinItsClipJustWhatItWouldDrawThere) {
     const std::tuple<const char*, FamilyMode, const char*, int> cases[] = {
         {"1", FamilyMode::k0, "Agj", 7},  {"3", FamilyMode::k0, "jA W", 7},
         {"@2", FamilyMode::k0, "47", 7},  {turned.Path(), FamilyMode::k1, "LxL", 7},
-        {"0", FamilyMode::k0, "Agj", 40}, {"0", FamilyMode::k1, "A-j", 40}};
+        {"0", FamilyMode::k0, "Agj", 40}, {"0", FamilyMode::k1, "A-j", 40},
+        {"0", FamilyMode::k0, "Wj", 400}};
     constexpr int kSize = 160;
     Random random(12);
     for (const auto& [font, mode, text, largest] : cases) {
