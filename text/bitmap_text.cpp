@@ -218,7 +218,6 @@ void MeasureBitmapString(FontObject& font) {
 }
 
 bool BookBitmapString(FontObject& font) {
-    MeasureBitmapString(font);
     if (!IsKnownRotation(font.direction)) return true;
     return ForEachGlyph(font, [&](const LocatedGlyph& /*located*/, const StoredGlyph& glyph) {
         return CanAfford(glyph, font);

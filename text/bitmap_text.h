@@ -8,8 +8,8 @@ namespace orva {
 /// Sets the font's outWidth and outHeight.
 void MeasureBitmapString(FontObject& font);
 
-/// Measures the text and books the drawing of its glyphs. False, with the budget spent, when it is
-/// overdrawn or a glyph is larger than the canvas.
+/// Books the drawing of the text's glyphs. False, with the budget spent, when it is overdrawn or a
+/// glyph is larger than the canvas.
 bool BookBitmapString(FontObject& font);
 
 /// Measures the text and draws it from the pen, within the font's clip. A character without a

@@ -86,7 +86,7 @@ bool Typesetter::Render(TextRequest& request, TextPass pass) {
     font_.pen = {LimitDots(request.target.x), LimitDots(request.target.y)};
     const auto render = IsScalable(font_.fontType) ? RenderString : RenderBitmapString;
     if (!render(font_, pass)) return false;
-    ReportSize(font_, request);
+    if (pass != TextPass::kBook) ReportSize(font_, request);
     return true;
 }
 
