@@ -1,11 +1,13 @@
 // Times whole calls through the shared library. The yardstick, which makes figures from different
 // machines comparable, is one memset of the largest element's 37,500,000 bytes.
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -28,12 +30,49 @@ auto Call(Function function, Arguments... arguments) {
     return [=](uint8_t* buffer) { return function(buffer, nullptr, nullptr, arguments...); };
 }
 
+/// `unit` repeated to `size` bytes.
+std::string Repeated(std::string_view unit, size_t size) {
+    std::string text;
+    while (text.size() < size) text += unit;
+    text.resize(size);
+    return text;
+}
+
+std::string Printable() {
+    std::string bytes;
+    for (char c = ' '; c <= '~'; ++c) bytes += c;
+    return bytes;
+}
+
 /// Texts that a careless layout would spend a third of a second on.
 struct Hostile {
     std::string ones = std::string(1000, '1');
     std::string eths = std::string(65535, '\xDE');
     std::string xs = std::string(65535, 'x');
+    std::string mixed =
+        R"(aCbkeZ9H+2{*&K4gf1|zC4: neJkH(vC,Ulv8H;Es]=xfZxFEtW'pCG$)9tomo&3mYJ!)L~2_&e>0:{Iy9F!A/<~B)"
+        R"(c.Tl~Cq9~'vr(A!w>9O6K@{'FJ8@Y1nt gIHT=>2=y \ f26-i1F>`_n''@4VAC15i^zCm {mj~kdECH#FouXXZlE)"
+        R"(f2d9<VzNI5~2Y(^C2pOk@Wc'xv.QpWHke;WZg:=!LYDIk_m3}E?JW5&a@|lvCM^_kRJqQu@$8q`2 >/pPUb=p}\}#)"
+        R"(Re'}Z)\h?;~$b&>cmbFP8RNCFIm`}A%=,vAHWM`7{ xAaC{q5>X0xFFNtx3b6SFxf:2IgG]@`\v}U)";
+    std::string alphanumerics620 =
+        Repeated("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 620);
+    std::string alphanumerics700 =
+        Repeated("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", 700);
+    std::string printable313 = Repeated(Printable(), 313);
+    std::string printable4873 = Repeated(Printable(), 4873);
+    std::string printable65534 = Repeated(Printable(), 65534);
 };
+
+/// A call at another resolution, which it leaves at 203 dots per inch for the others.
+template <typename Draw>
+std::function<int(uint8_t*)> AtResolution(int selector, Draw draw) {
+    return [=](uint8_t* buffer) {
+        SetResolution(selector);
+        const int result = draw(buffer);
+        SetResolution(0);
+        return result;
+    };
+}
 
 std::vector<Case> MakeCases(const char* page, const Hostile& hostile) {
     const auto qr = [](const char* data) { return Call(ORVA_QRCODE, 'M', 4, 'A', 2, 7, 0, data); };
@@ -91,6 +130,38 @@ std::vector<Case> MakeCases(const char* page, const Hostile& hostile) {
              return ORVA_BLOCK(buffer, 1292, 133, "850", "0", 1, 2000, 0, 1, 0, hostile.xs.c_str());
          },
          -1},
+        // Glyphs of extreme sizes: each drawn call within the budget's bound, each refused one a
+        // tenth of it.
+        {"Block, 92 wide glyphs", 500,
+         AtResolution(2,
+                      [&hostile](uint8_t* buffer) {
+                          return ORVA_BLOCK(buffer, 10772, 354, "860",
+                                            ORVA_BENCH_FONTS "MICROHEI.TTC", INFINITY, 1.87F, 7, 4,
+                                            0, hostile.mixed.c_str());
+                      })},
+        {"Text, 620 tall glyphs", 500,
+         Call(ORVA_TEXT, "850", ORVA_BENCH_FONTS "SERIFBI.TTF", 5.0F, 2871.0F,
+              hostile.alphanumerics620.c_str())},
+        {"Text, 700 tall glyphs", 500,
+         Call(ORVA_TEXT, "850", ORVA_BENCH_FONTS "SERIFBI.TTF", 5.0F, 2871.0F,
+              hostile.alphanumerics700.c_str())},
+        {"Block, fitted from afar", 500,
+         [&hostile](uint8_t* buffer) {
+             return ORVA_BLOCK(buffer, 21510, 8630, "1254", "0", 2147483648.0F, 17, 0, 65535, 2,
+                               hostile.printable313.c_str());
+         }},
+        {"Block, 65534 wide glyphs", 500,
+         AtResolution(2,
+                      [&hostile](uint8_t* buffer) {
+                          return ORVA_BLOCK(buffer, 207, 101, "USA", ORVA_BENCH_FONTS "OCRB.TTF",
+                                            261, 8.4F, 5, 1, 0, hostile.printable65534.c_str());
+                      })},
+        {"Block, fitted overlapping", 500,
+         AtResolution(2,
+                      [&hostile](uint8_t* buffer) {
+                          return ORVA_BLOCK(buffer, 542, 397, "SPA", "0", 256, 32, -100, -1, 1,
+                                            hostile.printable4873.c_str());
+                      })},
     };
 }
 

@@ -8,6 +8,7 @@
 #include "core/bitmap.h"
 #include "core/geometry.h"
 #include "text/font_source.h"
+#include "text/kit/glyph_ledger.h"
 #include "text/text.h"
 #include "text/work_budget.h"
 
@@ -114,6 +115,7 @@ struct FontObject {
     int outWidth = 0;
     int outHeight = 0;
     WorkBudget budget;
+    GlyphLedger ledger;  ///< Scalable fonts only.
 };
 
 /// Where the font's text may be drawn.

@@ -65,21 +65,22 @@ int64_t GetGlyphAdvance(const FontObject& font, const CharBitmap& bitmap) {
     return (int64_t{bitmap.escapement} * font.xMul + rounding) / bitmap.unitsPerEm;
 }
 
-/// A glyph of the run's font: its escapement only when measuring, else its dots, unless `dots` is
-/// false and they are too large to be cached. Then only their size is known.
-KitStatus MakeChar(ScalableRun& run, int code, CharBitmap& bitmap, bool dots) {
+/// Measures the glyph of a code, or also sizes its dots when booking or painting.
+KitStatus SizeChar(ScalableRun& run, int code, CharBitmap& bitmap, GlyphLedger::Entry*& glyph) {
     if (run.pass == TextPass::kMeasure) return MeasureKitChar(code, bitmap);
-    return dots ? MakeKitChar(code, bitmap, run.budget) : BookKitChar(code, bitmap, run.budget);
+    return SizeKitChar(code, bitmap, run.font.ledger, run.budget, glyph);
 }
 
-KitStatus MakeWidenedChar(ScalableRun& run, int code, int factor, CharBitmap& bitmap,
-                          bool dots = false) {
-    if (factor == 1) return MakeChar(run, code, bitmap, dots);
+/// Takes a step of the kit in the run's font made `factor` times as wide.
+template <typename Step>
+KitStatus InWidth(ScalableRun& run, int factor, Step step) {
+    if (factor == 1) return step();
     FontContext widened = run.context;
     widened.style.xSize *= factor;
     SetKitFont(widened);
-    MakeChar(run, code, bitmap, dots);
-    return SetKitFont(run.context);
+    const KitStatus status = step();
+    const KitStatus restored = SetKitFont(run.context);
+    return IsOk(restored) ? status : restored;
 }
 
 /// Where the glyph's dots go when its pen is at `pen`. The kit has already turned them.
@@ -90,11 +91,8 @@ Rect PlaceOf(const FontObject& font, const CharBitmap& bitmap, Point pen) {
             bitmap.dots.height};
 }
 
-/// What of the glyph lies left of the bitmap is cut off.
-void BlitChar(const FontObject& font, const CharBitmap& bitmap, Point pen) {
-    const Rect place = PlaceOf(font, bitmap, pen);
-    BlitWithin(*font.dst, DrawingArea(font), bitmap.dots, place.x, place.y, Rotation::k0,
-               font.blitMode);
+bool Shows(const FontObject& font, const CharBitmap& bitmap, Point pen) {
+    return !IsEmpty(Intersection(PlaceOf(font, bitmap, pen), DrawingArea(font)));
 }
 
 KitStatus RenderChar(ScalableRun& run, int code) {
@@ -103,11 +101,11 @@ KitStatus RenderChar(ScalableRun& run, int code) {
         code == '-' && font.fontType == FontType::kTypeface && font.familyMode == FamilyMode::k2;
     int factor = isLongHyphen ? kLongHyphenFactor : 1;
     CharBitmap bitmap;
-    KitStatus status = MakeWidenedChar(run, code, factor, bitmap);
+    GlyphLedger::Entry* glyph = nullptr;
+    KitStatus status = InWidth(run, factor, [&] { return SizeChar(run, code, bitmap, glyph); });
     if (status == KitStatus::kInNoFont) {
-        code = ' ';
         factor = 1;
-        status = MakeChar(run, code, bitmap, false);
+        status = SizeChar(run, ' ', bitmap, glyph);
     }
     if (!IsOk(status) && status != KitStatus::kNoPixels) return status;
 
@@ -119,23 +117,30 @@ KitStatus RenderChar(ScalableRun& run, int code) {
     font.outWidth = sideBySide ? LimitDots(font.outWidth + advance) : font.xMul;
     font.outHeight = sideBySide ? font.yMul : LimitDots(font.outHeight + advance);
     if (run.pass == TextPass::kMeasure) return KitStatus::kOk;
-    if (run.pass == TextPass::kBook) {
-        const bool affordable = run.budget.SpendOnBitmap(bitmap.dots.width, bitmap.dots.height);
-        return affordable ? KitStatus::kOk : KitStatus::kTooLarge;
-    }
 
-    // A glyph too large to be cached is made only if it shows.
     const Point next = MovedPen(font.pen, font.direction, advance);
     const Point pen = IsBackwards(orientation) ? next : font.pen;
     font.pen = next;
-    if (!bitmap.dots.bits) {
-        if (IsEmpty(Intersection(PlaceOf(font, bitmap, pen), DrawingArea(font)))) {
+    // Only the dots that show are made; those held already are drawn, or cut off, as they are.
+    if (run.pass == TextPass::kBook) {
+        if (!run.budget.SpendOnBitmap(bitmap.dots.width, bitmap.dots.height)) {
+            return KitStatus::kTooLarge;
+        }
+        if (!IsOk(status) || font.ledger.IsBooked(*glyph) || !Shows(font, bitmap, pen)) {
             return KitStatus::kOk;
         }
-        status = MakeWidenedChar(run, code, factor, bitmap, true);
-        if (!IsOk(status) && status != KitStatus::kNoPixels) return status;
+        return font.ledger.Book(*glyph, run.budget) ? KitStatus::kOk : KitStatus::kTooLarge;
     }
-    BlitChar(font, bitmap, pen);
+    if (!IsOk(status)) return KitStatus::kOk;
+    if (!bitmap.dots.bits) {
+        if (!Shows(font, bitmap, pen)) return KitStatus::kOk;
+        status = InWidth(run, factor, [&] { return MakeKitChar(*glyph, bitmap, font.ledger); });
+        if (!IsOk(status)) return status;
+    }
+    // What of the glyph lies left of the bitmap is cut off.
+    const Rect place = PlaceOf(font, bitmap, pen);
+    BlitWithin(*font.dst, DrawingArea(font), bitmap.dots, place.x, place.y, Rotation::k0,
+               font.blitMode);
     return KitStatus::kOk;
 }
 
@@ -157,12 +162,15 @@ bool RenderChars(ScalableRun& run, const CharMapRow& row, std::string_view text)
     return true;
 }
 
-/// What drawing a character's glyph will be booked at; 0 where that is not known.
-int64_t DrawingWork(int code) {
-    int width = 0;
-    int height = 0;
-    if (!IsOk(SizeKitChar(code, width, height))) return 0;
-    return WorkBudget::BitmapWork(width, height);
+/// What drawing a character's glyph will be booked at, once its sizing is booked; nothing for a
+/// glyph that the font cannot give, or once the budget is overdrawn.
+std::optional<int64_t> DrawingWork(FontObject& font, int code) {
+    CharBitmap bitmap;
+    GlyphLedger::Entry* glyph = nullptr;
+    const KitStatus status = SizeKitChar(code, bitmap, font.ledger, font.budget, glyph);
+    if (status == KitStatus::kInNoFont || status == KitStatus::kNoPixels) return 0;
+    if (!IsOk(status)) return std::nullopt;
+    return WorkBudget::BitmapWork(bitmap.dots.width, bitmap.dots.height);
 }
 
 }  // namespace
@@ -230,7 +238,11 @@ bool CanAffordEachChar(FontObject& font, std::span<const std::string_view> chars
         if (c == " " || c == "\r" || c == "\n") continue;
         const int code = DecodeChar(row, c).code;
         auto [known, isNew] = works.try_emplace(code);
-        if (isNew) known->second = DrawingWork(code);
+        if (isNew) {
+            const auto work = DrawingWork(font, code);
+            if (!work) return false;
+            known->second = *work;
+        }
         total += known->second;
         if (!font.budget.Allows(total)) return false;
     }

@@ -28,7 +28,8 @@ constexpr int ScalableBaseline(const FontObject& font) {
 
 /// False when drawing each of the characters, split from the font's text, once will certainly take
 /// more than the font's budget has left: a character keeps its glyph wherever the lines break,
-/// unless the text is reordered for display. Only line breaks and spaces may be left undrawn.
+/// unless the text is reordered for display. Only line breaks and spaces may be left undrawn. The
+/// sizing of their glyphs is booked.
 bool CanAffordEachChar(FontObject& font, std::span<const std::string_view> chars);
 
 /// Measures the font's text, books the making and drawing of its glyphs, or paints them within the

@@ -8,6 +8,7 @@
 #include "tests/text/font_fixtures.h"
 #include "tests/text/text_support.h"
 #include "text/code_pages.h"
+#include "text/scalable_text.h"
 
 namespace orva {
 namespace {
@@ -189,15 +190,34 @@ TEST(Block, BooksHugeGlyphsWholeThoughItDrawsOnlyWhatItShows) {
     const Block tall{.font = "@4", .size = 6, .ySize = 128, .codePage = "850"};
     EXPECT_EQ(tall.Sized(100, 100).Draw(std::string(1000, '1')), Bitmap(100, 100));
     EXPECT_FALSE(tall.Sized(30000, 10000).Draw(std::string(65535, '\xDE')));
-    // Each "x" is 2467 dots high and takes no room. Once one has been made, the budget pays for
-    // drawing 13362 of them on one line.
+    EXPECT_FALSE((Block{.font = "0", .size = 1, .ySize = 2000, .align = 1, .codePage = "850"}
+                      .Sized(1292, 133)
+                      .Draw(std::string(65535, 'x'))));
+}
+
+TEST(Block, CostsTheSameWhateverEarlierTextsLeftInTheCache) {
+    SetResolution(0);
+    ASSERT_TRUE(StartFontKit());
+    // Each "x" is 2467 dots high and takes no room. The budget pays for making it once and for
+    // drawing 13361 of them on one line, first with nothing cached and then with the "x" cached.
     const Block thin =
         Block{.font = "0", .size = 1, .ySize = 2000, .align = 1, .codePage = "850"}.Sized(1292,
                                                                                           133);
-    EXPECT_EQ(thin.Draw("x"), Bitmap(1292, 133));
-    EXPECT_EQ(thin.Draw(std::string(13362, 'x')), Bitmap(1292, 133));
-    EXPECT_FALSE(thin.Draw(std::string(13363, 'x')));
-    EXPECT_FALSE(thin.Draw(std::string(65535, 'x')));
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(thin.Draw(std::string(13361, 'x')), Bitmap(1292, 133)) << round;
+        EXPECT_FALSE(thin.Draw(std::string(13362, 'x'))) << round;
+    }
+}
+
+TEST(Block, BooksEveryMakingOfAGlyphThatItCannotHoldMeanwhile) {
+    SetResolution(0);
+    // Each of these glyphs has more than half of the dots that a text holds, all drawn over each
+    // other. In turns, each is made again for every character; in two runs, only once.
+    const Block huge{.width = 1000, .height = 9000, .font = "0", .size = 3400, .codePage = "850"};
+    std::string alternating;
+    for (int i = 0; i < 24; ++i) alternating += "MW";
+    EXPECT_TRUE(huge.Draw(std::string(24, 'M') + std::string(24, 'W')));
+    EXPECT_FALSE(huge.Draw(alternating));
 }
 
 TEST(LayoutTextBlock, DrawsNothingOutsideItsRectangleNorAnythingWhenItIsRefused) {

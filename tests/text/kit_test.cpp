@@ -38,14 +38,20 @@ TEST(KitFiles, SeekAndReadWholeBuffersOrNothing) {
 TEST(Kit, TellsGlyphsFromBlanksAndFromWhatItLacks) {
     ASSERT_EQ(SetKitFont({.style = {30 << 10, 30 << 10, {1, 0, 0, 1}}}), KitStatus::kOk);
     CharBitmap bitmap;
+    GlyphLedger ledger;
     WorkBudget budget;
-    EXPECT_EQ(MakeKitChar('A', bitmap, budget), KitStatus::kOk);
-    EXPECT_EQ(MakeKitChar(0x4E2D, bitmap, budget), KitStatus::kInNoFont);
-    EXPECT_EQ(MakeKitChar(' ', bitmap, budget), KitStatus::kNoPixels);
+    GlyphLedger::Entry* glyph = nullptr;
+    ASSERT_EQ(SizeKitChar('A', bitmap, ledger, budget, glyph), KitStatus::kOk);
+    EXPECT_EQ(bitmap.dots.bits, nullptr);
+    ASSERT_EQ(MakeKitChar(*glyph, bitmap, ledger), KitStatus::kOk);
+    EXPECT_NE(bitmap.dots.bits, nullptr);
+    EXPECT_EQ(SizeKitChar(0x4E2D, bitmap, ledger, budget, glyph), KitStatus::kInNoFont);
+    EXPECT_EQ(SizeKitChar(' ', bitmap, ledger, budget, glyph), KitStatus::kNoPixels);
+    EXPECT_EQ(MakeKitChar(*glyph, bitmap, ledger), KitStatus::kNoPixels);
     EXPECT_GT(bitmap.escapement, 0);
     EXPECT_EQ(bitmap.unitsPerEm, 8782);
     PurgeKitFonts();
-    EXPECT_EQ(MakeKitChar('A', bitmap, budget), KitStatus::kOutOfOrder);
+    EXPECT_EQ(SizeKitChar('A', bitmap, ledger, budget, glyph), KitStatus::kOutOfOrder);
 }
 
 TEST(Kit, RefusesStepsOutOfOrderAndFilesInMemoryMode) {

@@ -115,9 +115,12 @@ KitFace::Glyph KitFace::LookUpGlyph(int code) const {
     return {static_cast<uint16_t>(index), static_cast<uint16_t>(advance)};
 }
 
-FT_Outline* KitFace::LoadOutline(int index, WorkBudget& budget) {
-    if (!budget.Spend(FT_IS_TRICKY(face_) ? kTrickyLoadWork : kLoadWork) ||
-        FT_Load_Glyph(face_, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
+int64_t KitFace::LoadWork() const {
+    return FT_IS_TRICKY(face_) ? kTrickyLoadWork : kLoadWork;
+}
+
+FT_Outline* KitFace::LoadOutline(int index) {
+    if (FT_Load_Glyph(face_, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
         face_->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
         return nullptr;
     }

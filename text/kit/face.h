@@ -11,7 +11,6 @@
 
 #include "text/font_source.h"
 #include "text/kit/records.h"
-#include "text/work_budget.h"
 
 namespace orva {
 
@@ -46,9 +45,12 @@ public:
 
     Glyph FindGlyph(int code);
 
+    /// What loading an outline takes, for a WorkBudget.
+    int64_t LoadWork() const;
+
     /// The glyph's unhinted outline, in kOutlineUnits; the caller may change it. Null when it
-    /// is damaged or overdraws the budget.
-    FT_Outline* LoadOutline(int index, WorkBudget& budget);
+    /// is damaged.
+    FT_Outline* LoadOutline(int index);
 
 private:
     bool Open(FT_Library library, FT_Open_Args arguments);

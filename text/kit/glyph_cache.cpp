@@ -16,22 +16,23 @@ GlyphCache::GlyphCache(std::span<std::byte> dotMemory, std::span<std::byte> inde
       indexMemory_(indexMemory.data(), indexMemory.size()),
       index_(std::in_place, &indexMemory_) {}
 
-const CharBitmap* GlyphCache::Find(const GlyphKey& key) const {
+const GlyphSizing* GlyphCache::Find(const GlyphKey& key) const {
     const auto found = index_->find(key);
     return found == index_->end() ? nullptr : &found->second;
 }
 
-void GlyphCache::Add(const GlyphKey& key, CharBitmap bitmap) {
-    const size_t size = static_cast<size_t>(bitmap.dots.stride) * bitmap.dots.height;
+void GlyphCache::Add(const GlyphKey& key, GlyphSizing glyph) {
+    BitmapView& dots = glyph.bitmap.dots;
+    const size_t size = dots.bits ? static_cast<size_t>(dots.stride) * dots.height : 0;
     if (size > dotMemory_.size()) return;
     if (dotBytesUsed_ + size > dotMemory_.size() || index_->size() >= maxGlyphs_) Clear();
 
     if (size > 0) {
-        void* copy = std::memcpy(&dotMemory_[dotBytesUsed_], bitmap.dots.bits, size);
-        bitmap.dots.bits = static_cast<const uint8_t*>(copy);
+        void* copy = std::memcpy(&dotMemory_[dotBytesUsed_], dots.bits, size);
+        dots.bits = static_cast<const uint8_t*>(copy);
         dotBytesUsed_ += size;
     }
-    index_->emplace(key, bitmap);
+    index_->insert_or_assign(key, glyph);
 }
 
 void GlyphCache::Clear() {

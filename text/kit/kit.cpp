@@ -10,6 +10,7 @@
 
 #include "text/kit/face.h"
 #include "text/kit/glyph_cache.h"
+#include "text/kit/glyph_ledger.h"
 #include "text/kit/outline.h"
 
 namespace orva {
@@ -108,11 +109,9 @@ BitmapDesc WorkBitmap(int width, int height) {
     return {static_cast<uint8_t*>(bits), width, height, stride};
 }
 
-/// The glyph's outline in the current style, and where its dots lie seen from the pen. Its loading
-/// is booked on `budget`.
-KitStatus StyleGlyph(const FoundGlyph& found, WorkBudget& budget, FT_Outline*& outline,
-                     Rect& area) {
-    outline = found.face->LoadOutline(found.glyph.index, budget);
+/// The glyph's outline in the current style, and where its dots lie seen from the pen.
+KitStatus StyleGlyph(const FoundGlyph& found, FT_Outline*& outline, Rect& area) {
+    outline = found.face->LoadOutline(found.glyph.index);
     if (!outline) return KitStatus::kBadFont;
     const auto styled = StyleOutline(*outline, EmOf(*found.face) * kOutlineUnits, kit->style);
     if (!styled) return KitStatus::kTooLarge;
@@ -120,57 +119,50 @@ KitStatus StyleGlyph(const FoundGlyph& found, WorkBudget& budget, FT_Outline*& o
     return KitStatus::kOk;
 }
 
-/// Which dots the making of a glyph that is not cached gives.
-enum class Dots { kAlways, kOnlyToCache };
-
-KitStatus Rasterize(const FoundGlyph& found, CharBitmap& bitmap, WorkBudget& budget, Dots dots) {
-    bitmap = MetricsOf(found);
-    FT_Outline* outline = nullptr;
-    Rect area;
-    if (const KitStatus status = StyleGlyph(found, budget, outline, area);
-        status != KitStatus::kOk) {
-        return status;
-    }
-    if (!budget.Spend(FillingWork(*outline)) || !budget.SpendOnBitmap(area.width, area.height)) {
-        return KitStatus::kTooLarge;
-    }
-    if (IsEmpty(area)) return KitStatus::kOk;
-
-    bitmap.xOrigin = area.x * kKitOriginUnitsPerDot;
-    bitmap.yOrigin = -area.y * kKitOriginUnitsPerDot;
-    const int stride = RowBytes(area.width);
-    if (dots == Dots::kOnlyToCache && stride * area.height > kit->config.cacheLimit) {
-        bitmap.dots = {nullptr, area.width, area.height, stride};
+/// What the glyph's making will give, short of the dots, from the cache or from its outline.
+KitStatus SizeGlyph(const FoundGlyph& found, const GlyphKey& key, GlyphSizing& sizing) {
+    if (const GlyphSizing* cached = kit->cache->Find(key)) {
+        sizing = *cached;
         return KitStatus::kOk;
     }
-    const BitmapDesc filled = WorkBitmap(area.width, area.height);
-    if (!FillOutline(kit->library.get(), *outline, filled)) return KitStatus::kBadFont;
-    bitmap.dots = filled.View();
+    sizing = {.bitmap = MetricsOf(found)};
+    FT_Outline* outline = nullptr;
+    Rect area;
+    if (const KitStatus status = StyleGlyph(found, outline, area); status != KitStatus::kOk) {
+        return status;
+    }
+    if (!IsEmpty(area)) {
+        sizing.bitmap.xOrigin = area.x * kKitOriginUnitsPerDot;
+        sizing.bitmap.yOrigin = -area.y * kKitOriginUnitsPerDot;
+        sizing.bitmap.dots = {nullptr, area.width, area.height, RowBytes(area.width)};
+        sizing.makingWork = found.face->LoadWork() + FillingWork(*outline) +
+                            WorkBudget::BitmapWork(area.width, area.height);
+    }
+    kit->cache->Add(key, sizing);
     return KitStatus::kOk;
 }
 
-/// The glyph of a code in the current font, with the key under which it is cached.
-std::optional<std::pair<FoundGlyph, GlyphKey>> FindCharGlyph(int code) {
-    const FoundGlyph found = FindGlyph(code);
-    if (found.glyph.index == 0) return std::nullopt;
-    return std::pair{found, GlyphKey{found.face->Serial(), found.glyph.index, kit->style}};
+/// Makes the glyph's dots afresh, into a bitmap that lasts until the next is made, and caches
+/// them when they are small enough.
+KitStatus FillGlyph(const FoundGlyph& found, const GlyphKey& key, GlyphSizing sizing,
+                    const uint8_t*& dots) {
+    FT_Outline* outline = nullptr;
+    Rect area;
+    if (const KitStatus status = StyleGlyph(found, outline, area); status != KitStatus::kOk) {
+        return status;
+    }
+    const BitmapDesc filled = WorkBitmap(area.width, area.height);
+    if (!FillOutline(kit->library.get(), *outline, filled)) return KitStatus::kBadFont;
+    dots = filled.bits;
+    if (filled.stride * filled.height <= kit->config.cacheLimit) {
+        sizing.bitmap.dots.bits = dots;
+        kit->cache->Add(key, sizing);
+    }
+    return KitStatus::kOk;
 }
 
-KitStatus ObtainChar(int code, CharBitmap& bitmap, WorkBudget& budget, Dots dots) {
-    if (!kit || !kit->face) return KitStatus::kOutOfOrder;
-    const auto glyph = FindCharGlyph(code);
-    if (!glyph) return KitStatus::kInNoFont;
-
-    const auto& [found, key] = *glyph;
-    if (const CharBitmap* cached = kit->cache->Find(key)) {
-        bitmap = *cached;
-    } else {
-        const KitStatus status = Rasterize(found, bitmap, budget, dots);
-        if (status != KitStatus::kOk) return status;
-        const int size = bitmap.dots.stride * bitmap.dots.height;
-        if (size <= kit->config.cacheLimit) kit->cache->Add(key, bitmap);
-    }
-    return bitmap.dots.bits ? KitStatus::kOk : KitStatus::kNoPixels;
+bool HasDots(const CharBitmap& bitmap) {
+    return bitmap.dots.width > 0 && bitmap.dots.height > 0;
 }
 
 }  // namespace
@@ -264,32 +256,46 @@ KitStatus MeasureKitChar(int code, CharBitmap& bitmap) {
     return KitStatus::kOk;
 }
 
-KitStatus MakeKitChar(int code, CharBitmap& bitmap, WorkBudget& budget) {
-    return ObtainChar(code, bitmap, budget, Dots::kAlways);
-}
-
-KitStatus BookKitChar(int code, CharBitmap& bitmap, WorkBudget& budget) {
-    return ObtainChar(code, bitmap, budget, Dots::kOnlyToCache);
-}
-
-KitStatus SizeKitChar(int code, int& width, int& height) {
+KitStatus SizeKitChar(int code, CharBitmap& bitmap, GlyphLedger& ledger, WorkBudget& budget,
+                      GlyphLedger::Entry*& glyph) {
+    glyph = nullptr;
     if (!kit || !kit->face) return KitStatus::kOutOfOrder;
-    const auto glyph = FindCharGlyph(code);
-    if (!glyph) return KitStatus::kInNoFont;
+    const FoundGlyph found = FindGlyph(code);
+    if (found.glyph.index == 0) return KitStatus::kInNoFont;
 
-    const auto& [found, key] = *glyph;
-    if (const CharBitmap* cached = kit->cache->Find(key)) {
-        width = cached->dots.width;
-        height = cached->dots.height;
-        return KitStatus::kOk;
+    const GlyphKey key{found.face->Serial(), found.glyph.index, kit->style};
+    glyph = ledger.Find(key);
+    if (!glyph) {
+        if (!budget.Spend(found.face->LoadWork())) return KitStatus::kTooLarge;
+        GlyphSizing sizing;
+        const KitStatus status = SizeGlyph(found, key, sizing);
+        if (status != KitStatus::kOk) return status;
+        glyph = &ledger.Add(key, *found.face, sizing);
     }
-    WorkBudget unbooked = WorkBudget::Unbounded();
-    FT_Outline* outline = nullptr;
-    Rect area;
-    const KitStatus status = StyleGlyph(found, unbooked, outline, area);
-    width = IsEmpty(area) ? 0 : area.width;
-    height = IsEmpty(area) ? 0 : area.height;
-    return status;
+    bitmap = glyph->sizing.bitmap;
+    bitmap.dots.bits = ledger.Held(*glyph);
+    return HasDots(bitmap) ? KitStatus::kOk : KitStatus::kNoPixels;
+}
+
+KitStatus MakeKitChar(GlyphLedger::Entry& glyph, CharBitmap& bitmap, GlyphLedger& ledger) {
+    if (!kit || glyph.key.style != kit->style) return KitStatus::kOutOfOrder;
+    bitmap = glyph.sizing.bitmap;
+    if (!HasDots(bitmap)) return KitStatus::kNoPixels;
+
+    const uint8_t* dots = ledger.Held(glyph);
+    if (!dots) {
+        const GlyphSizing* cached = kit->cache->Find(glyph.key);
+        if (cached && cached->bitmap.dots.bits) {
+            dots = cached->bitmap.dots.bits;
+        } else {
+            const FoundGlyph found{glyph.face, {static_cast<uint16_t>(glyph.key.index)}};
+            const KitStatus status = FillGlyph(found, glyph.key, glyph.sizing, dots);
+            if (status != KitStatus::kOk) return status;
+        }
+        dots = ledger.Hold(glyph, dots);
+    }
+    bitmap.dots.bits = dots;
+    return KitStatus::kOk;
 }
 
 void PurgeKitFonts() noexcept {

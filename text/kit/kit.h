@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "text/kit/glyph_ledger.h"
 #include "text/kit/records.h"
 #include "text/work_budget.h"
 
@@ -39,15 +40,17 @@ KitStatus SetKitFont(const FontContext& context);
 /// Gives the escapement of a code up to 0xFFFF in the current font, at any size, without dots.
 KitStatus MeasureKitChar(int code, CharBitmap& bitmap);
 
-/// Gives the dots, too. Unless they are cached, their making is booked on `budget`.
-KitStatus MakeKitChar(int code, CharBitmap& bitmap, WorkBudget& budget);
+/// Gives the escapement of a code in the current font, and the origin and size of its dots, without
+/// making them: kNoPixels when it has none. The dots are there only while the ledger holds them
+/// for painting. Sizing a glyph for the first time in the ledger's text
+/// is booked on `budget`, as if the kit had cached nothing. `glyph` is its entry in the ledger,
+/// for the ledger's Book and for MakeKitChar while the font and its style stay as they are.
+KitStatus SizeKitChar(int code, CharBitmap& bitmap, GlyphLedger& ledger, WorkBudget& budget,
+                      GlyphLedger::Entry*& glyph);
 
-/// MakeKitChar, for a glyph whose dots are wanted later: those too large to be cached are not made,
-/// only their size is given. What is booked and cached is the same.
-KitStatus BookKitChar(int code, CharBitmap& bitmap, WorkBudget& budget);
-
-/// Gives the size of the dots that MakeKitChar would, without making or keeping anything.
-KitStatus SizeKitChar(int code, int& width, int& height);
+/// Gives a sized glyph with its dots, which last until the next call. The ledger must have booked
+/// their making in the same order.
+KitStatus MakeKitChar(GlyphLedger::Entry& glyph, CharBitmap& bitmap, GlyphLedger& ledger);
 
 /// Closes every font file. The collections stay open, and their glyphs cached.
 void PurgeKitFonts() noexcept;

@@ -35,6 +35,10 @@ bool Transform(FT_Outline& outline, double em, const GlyphStyle& style) {
     return true;
 }
 
+bool IsOnCurve(const FT_Outline& outline, int point) {
+    return FT_CURVE_TAG(outline.tags[point]) == FT_CURVE_TAG_ON;
+}
+
 }  // namespace
 
 std::optional<Rect> StyleOutline(FT_Outline& outline, double em, const GlyphStyle& style) {
@@ -59,21 +63,35 @@ std::optional<Rect> StyleOutline(FT_Outline& outline, double em, const GlyphStyl
 }
 
 int64_t FillingWork(const FT_Outline& outline) {
-    // FreeType follows every edge across the rows and then across the columns. It holds only so
-    // many crossings at a time, and goes through all the points again for each such band.
-    constexpr int kCrossingWork = 20;
+    // FreeType sweeps the rows and then the columns, and follows every edge across them. A curve
+    // costs many times a straight line there, for it is halved again and again on its way. It
+    // holds only so many crossings at a time, and goes through all the points again for each such
+    // band. The figures are measured.
+    constexpr int kFillWork = 5000;
+    constexpr int kLineCrossingWork = 12;
+    constexpr int kCurveCrossingWork = 140;
     constexpr int kPointWork = 60;
     constexpr int kCrossingsPerBand = 500;
 
-    int64_t travel = 0;
-    FT_Vector from{};
-    for (const FT_Vector& to : Points(outline)) {
-        travel += std::abs(to.x - from.x) + std::abs(to.y - from.y);
-        from = to;
+    int64_t lineTravel = 0;
+    int64_t curveTravel = 0;
+    int first = 0;
+    for (const int last : std::span(outline.contours, static_cast<size_t>(outline.n_contours))) {
+        for (int i = first; i <= last; ++i) {
+            const int next = i == last ? first : i + 1;
+            const FT_Vector& from = outline.points[i];
+            const FT_Vector& to = outline.points[next];
+            const bool isLine = IsOnCurve(outline, i) && IsOnCurve(outline, next);
+            (isLine ? lineTravel : curveTravel) +=
+                std::abs(to.x - from.x) + std::abs(to.y - from.y);
+        }
+        first = last + 1;
     }
-    const int64_t crossings = travel / kUnitsPerDot;
-    const int64_t bands = crossings / kCrossingsPerBand + 1;
-    return crossings * kCrossingWork + bands * outline.n_points * kPointWork;
+    const int64_t lineCrossings = lineTravel / kUnitsPerDot;
+    const int64_t curveCrossings = curveTravel / kUnitsPerDot;
+    const int64_t bands = (lineCrossings + curveCrossings) / kCrossingsPerBand + 1;
+    return kFillWork + lineCrossings * kLineCrossingWork + curveCrossings * kCurveCrossingWork +
+           bands * outline.n_points * kPointWork;
 }
 
 bool FillOutline(FT_Library library, FT_Outline& outline, const BitmapDesc& bitmap) {
