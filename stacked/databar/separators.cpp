@@ -7,13 +7,13 @@ namespace {
 
 constexpr int kLightEndModules = 4;
 
-/// The elements of a finder that its separator has a pattern of its own along: those that are not
-/// the two narrow ones at its end.
+/// A finder's separator has a pattern of its own along the finder's three wide elements, and not
+/// along the two narrow ones at its end.
 constexpr size_t kWideElements = 3;
 constexpr int kWideModules = 13;
 
 /// The index of a finder's first wide element in its row.
-size_t WideElementsOf(const FinderPlace& finder) {
+size_t FirstWideElement(const FinderPlace& finder) {
     return finder.first + (finder.mirrored ? std::tuple_size_v<DataBarFinder> - kWideElements : 0);
 }
 
@@ -76,7 +76,7 @@ RowSpec MakeDataBarSeparatorRow(const DataBarParams& params, const RowSpec& row,
     bool dark = !row.whiteFirst;
     for (size_t at = 0; at < elements.size(); dark = !dark) {
         // Three elements or one: the colour changes either way.
-        if (!finders.empty() && at == WideElementsOf(finders.front())) {
+        if (!finders.empty() && at == FirstWideElement(finders.front())) {
             AppendFinderSeparator(modules, elements.subspan(at, kWideElements), dark);
             finders = finders.subspan(1);
             at += kWideElements;
