@@ -37,6 +37,16 @@ constexpr int kPairValues = kOutsideValues * kInsideValues;
 constexpr size_t kCharElements = 8;
 constexpr int kChecksumModulus = 79;
 
+// Where EncodeDataBar14 puts the finders: each after a character, the second half mirroring the
+// first.
+constexpr size_t kHalfElements = 2 * kCharElements + std::tuple_size_v<DataBarFinder>;
+constexpr FinderPlace kLeftFinder{.first = kCharElements};
+constexpr FinderPlace kRightFinder{.first = kHalfElements + kCharElements, .mirrored = true};
+constexpr std::array kLinearFinders = {kLeftFinder, kRightFinder};
+constexpr std::array kTopFinders = {kLeftFinder};
+constexpr std::array kBottomFinders = {
+    FinderPlace{.first = kRightFinder.first - kHalfElements, .mirrored = true}};
+
 constexpr int kFinderCount = 9;
 constexpr std::array<DataBarFinder, kFinderCount> kFinders = {{
     {3, 8, 2, 1, 1},
@@ -73,9 +83,9 @@ RowSpecs MakeOneSeparator(const DataBarParams& params, const RowSpec& top, const
 
 RowSpecs MakeThreeSeparators(const DataBarParams& params, const RowSpec& top,
                              const RowSpec& bottom) {
-    return {MakeDataBarSeparatorRow(params, top),
+    return {MakeDataBarSeparatorRow(params, top, kTopFinders),
             MakeAlternatingSeparator(params, CountRowModules(top)),
-            MakeDataBarSeparatorRow(params, bottom)};
+            MakeDataBarSeparatorRow(params, bottom, kBottomFinders)};
 }
 
 DataBarErrorFlag BuildTwoRows(DataBarParams& params, int topHeight, SeparatorMaker separate,
@@ -86,7 +96,7 @@ DataBarErrorFlag BuildTwoRows(DataBarParams& params, int topHeight, SeparatorMak
 
     const int x = params.moduleWidth;
     const ElementWidths elements = EncodeDataBar14(*itemNumber, composite.has_value());
-    const auto middle = elements.begin() + std::ssize(elements) / 2;
+    const auto middle = elements.begin() + kHalfElements;
     const RowSpec top{
         .elements = {elements.begin(), middle}, .height = topHeight * x, .guards = true};
     const RowSpec bottom{.elements = {middle, elements.end()},
@@ -98,7 +108,7 @@ DataBarErrorFlag BuildTwoRows(DataBarParams& params, int topHeight, SeparatorMak
     if (composite) {
         rows = MakeRowSpecs(EncodeCompositeCc2(*composite), kCcRowHeight * x, 0);
         if (rows.empty()) return DataBarErrorFlag::kFailure;
-        rows.push_back(MakeDataBarSeparatorRow(params, top));
+        rows.push_back(MakeDataBarSeparatorRow(params, top, kTopFinders));
     }
     rows.push_back(top);
     std::ranges::move(separate(params, top, bottom), std::back_inserter(rows));
@@ -156,7 +166,7 @@ DataBarErrorFlag BuildDataBar14(DataBarParams& params) {
         rows = MakeRowSpecs(EncodeCompositeCc4(*composite), kCcRowHeight * x, 0);
         if (rows.empty()) return DataBarErrorFlag::kFailure;
         row.leftPad = CountRowModules(rows.front()) - CountRowModules(row);
-        rows.push_back(MakeDataBarSeparatorRow(params, row));
+        rows.push_back(MakeDataBarSeparatorRow(params, row, kLinearFinders));
     }
     rows.push_back(std::move(row));
     return PrintDataBarRows(params, rows);

@@ -89,18 +89,26 @@ int MakeExpandedCharWidths(ElementWidths& elements, int index, int value) {
     return sum;
 }
 
+bool IsFinderMirrored(int pair) {
+    return pair % 2 == 1;
+}
+
 void PlaceFinders(ElementWidths& elements, std::string_view finders) {
     for (int pair = 0; pair < std::ssize(finders); ++pair) {
         const std::span widths =
             std::span(elements).subspan(pair * kPairElements + kCharElements, kFinderElements);
         std::ranges::copy(kFinders[finders[pair] - 'A'], widths.begin());
-        if (pair % 2 == 1) std::ranges::reverse(widths);
+        if (IsFinderMirrored(pair)) std::ranges::reverse(widths);
     }
+}
+
+int PairsPerRow(const DataBarParams& params) {
+    return params.segmentsPerRow / 2;
 }
 
 /// Cuts the symbol into rows in which the colour of the first element alternates.
 RowSpecs CutIntoRows(const DataBarParams& params, const ElementWidths& elements) {
-    const int pairsPerRow = params.segmentsPerRow / 2;
+    const int pairsPerRow = PairsPerRow(params);
     RowSpecs rows;
     for (int pair = 0; pair * kPairElements < std::ssize(elements); pair += pairsPerRow) {
         const auto first = elements.begin() + pair * kPairElements;
@@ -118,6 +126,16 @@ RowSpecs CutIntoRows(const DataBarParams& params, const ElementWidths& elements)
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+/// Where the finders lie in row `index` of those that CutIntoRows makes.
+std::vector<FinderPlace> FindersOfRow(const DataBarParams& params, const RowSpec& row, int index) {
+    std::vector<FinderPlace> finders;
+    int pair = index * PairsPerRow(params);
+    for (size_t at = kCharElements; at < row.elements.size(); at += kPairElements) {
+        finders.push_back({.first = at, .mirrored = IsFinderMirrored(pair++)});
+    }
+    return finders;
 }
 
 }  // namespace
@@ -161,8 +179,10 @@ DataBarErrorFlag BuildDataBarExpanded(DataBarParams& params) {
         if (rows.empty()) return DataBarErrorFlag::kFailure;
     }
     const RowSpecs linearRows = CutIntoRows(params, *elements);
-    for (const RowSpec& row : linearRows) {
-        const RowSpec separator = MakeDataBarSeparatorRow(params, row);
+    for (int index = 0; index < std::ssize(linearRows); ++index) {
+        const RowSpec& row = linearRows[index];
+        const RowSpec separator =
+            MakeDataBarSeparatorRow(params, row, FindersOfRow(params, row, index));
         if (!rows.empty()) rows.push_back(separator);
         rows.push_back(row);
         if (&row == &linearRows.back()) break;

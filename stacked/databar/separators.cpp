@@ -1,14 +1,21 @@
 #include "stacked/databar/separators.h"
 
-#include <span>
+#include "stacked/databar/characters.h"
 
 namespace orva {
 namespace {
 
 constexpr int kLightEndModules = 4;
 
-constexpr size_t kFinderElements = 3;
-constexpr int kFinderModules = 13;
+/// A finder's separator has a pattern of its own along the finder's three wide elements, and not
+/// along the two narrow ones at its end.
+constexpr size_t kWideElements = 3;
+constexpr int kWideModules = 13;
+
+/// The index of a finder's first wide element in its row.
+size_t FirstWideElement(const FinderPlace& finder) {
+    return finder.first + (finder.mirrored ? std::tuple_size_v<DataBarFinder> - kWideElements : 0);
+}
 
 /// Two modules, the first of them dark or light.
 void AppendGuard(BitWriter& modules, bool darkFirst) {
@@ -34,12 +41,13 @@ void AppendAlternating(BitWriter& modules, int count) {
     modules.Append(kAlternating >> (16 - count), count);
 }
 
-void AppendFinderSeparator(BitWriter& modules, std::span<const uint8_t> finder, bool dark) {
+/// The separator along a finder's wide elements, the first of them `dark` or light.
+void AppendFinderSeparator(BitWriter& modules, std::span<const uint8_t> wide, bool dark) {
     // The plain rule would put the one dark module right beside the finder's only light one.
     constexpr uint32_t kAlongNarrowSpace = 0b0000000000100;
-    if (dark && finder[1] == 1) return modules.Append(kAlongNarrowSpace, kFinderModules);
+    if (dark && wide[1] == 1) return modules.Append(kAlongNarrowSpace, kWideModules);
 
-    for (int width : finder) {
+    for (int width : wide) {
         if (dark) {
             modules.AppendRun(false, width);
         } else {
@@ -60,18 +68,20 @@ RowSpec SeparatorOf(const DataBarParams& params, const RowSpec& row, const BitWr
 
 }  // namespace
 
-RowSpec MakeDataBarSeparatorRow(const DataBarParams& params, const RowSpec& row) {
+RowSpec MakeDataBarSeparatorRow(const DataBarParams& params, const RowSpec& row,
+                                std::span<const FinderPlace> finders) {
+    const std::span<const uint8_t> elements = row.elements;
     BitWriter modules(CountRowModules(row));
     modules.AppendRun(false, kDataBarGuardModules);
     bool dark = !row.whiteFirst;
-    // One element or three: the colour changes either way.
-    for (std::span<const uint8_t> rest = row.elements; !rest.empty(); dark = !dark) {
-        if (rest.size() >= kFinderElements && rest[0] + rest[1] + rest[2] == kFinderModules) {
-            AppendFinderSeparator(modules, rest.first(kFinderElements), dark);
-            rest = rest.subspan(kFinderElements);
+    for (size_t at = 0; at < elements.size(); dark = !dark) {
+        // Three elements or one: the colour changes either way.
+        if (!finders.empty() && at == FirstWideElement(finders.front())) {
+            AppendFinderSeparator(modules, elements.subspan(at, kWideElements), dark);
+            finders = finders.subspan(1);
+            at += kWideElements;
         } else {
-            modules.AppendRun(!dark, rest[0]);
-            rest = rest.subspan(1);
+            modules.AppendRun(!dark, elements[at++]);
         }
     }
     modules.AppendRun(false, kDataBarGuardModules);

@@ -6,6 +6,7 @@
 #include "stacked/databar/characters.h"
 #include "stacked/databar/separators.h"
 #include "tests/stacked/databar/symbols.h"
+#include "tests/support/readers.h"
 
 namespace orva {
 namespace {
@@ -48,9 +49,59 @@ TEST(DataBarRows, SeparatorsHaveTheirOwnPatternAlongFinders) {
     const RowSpec row{.elements = {1, 1, 1, 1, 3, 8, 2, 1, 1, 9, 1, 3, 1, 4, 7, 2, 1, 1, 1},
                       .height = 1,
                       .guards = true};
-    EXPECT_EQ(Printed(params, {row, MakeDataBarSeparatorRow(params, row)}),
+    const std::array<FinderPlace, 3> finders = {{{4, false}, {7, true}, {13, false}}};
+    EXPECT_EQ(Printed(params, {row, MakeDataBarSeparatorRow(params, row, finders)}),
               ".#.#.#...########..#.#########.###.####.......##.#.#.\n"
               "....#.#.#........#..#..........#..#....#.#.#.#..#....\n");
+}
+
+TEST(DataBarRows, SeparatorsFollowTheFindersWhereTheLayoutPutsThem) {
+    struct Case {
+        const char* type;
+        int segmentsPerRow;
+        const char* data;
+        int line;  ///< The separator's dot row, at a dot a module.
+        const char* separator;
+        const char* read;  ///< What ZXing reads from the symbol, AIs in parentheses.
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        // The last element of a character and the first two of the finder after it add up to 13.
+        {"RSS14SO", 22, "8906828836075", 33,
+         ".......###.#.###..#.#........#..#..##....##.#.....",
+         "89068288360756"},
+        {"RSSEXP", 2, "019252000201019321EYGPNNHCCFS#17610205", 34,
+         "....#.#..###..#....#........#.#..#.####...##..#......",
+         "(01)92520002010193(21)EYGPNNHCCFS(17)610205"},
+        {"RSS14T", 22, "7308813647400|21MAPEP46I", 6,
+         ".........###......#.#..#.#........#..#..#.#####.##..#.###.#..#.#####.#.....#.#.#...#.....#.##.##.....",
+         "173088136474006"},
+        // So do the last element of character 2 and the first two of character 4, 4, 2 and 7.
+        {"RSS14", 22, "9103032939514|21XOGCUW", 6,
+         "..............##.#.#...#.#.....#.#.#.#...#.#..#..####..#######.#.#.#.#.......#.#...#.#...#.###.......",
+         "191030329395144"},
+        // Above a mirrored row: the mirror image of the separator that it would have forward.
+        {"RSSEXP", 4, "10nc4502u", 36,
+         "......#........#.#.####....###.#..####.#...####.#..#..#.#......#.#....#.##...###......................",
+         "(10)nc4502u"},
+        // The right finder's wide elements are 9, 1 and 3 modules, dark first.
+        {"RSS14", 22, "6437067327180|218", 6,
+         "...........##.#....##..#.#........#..#.#.#....#..####.#.#.#....#####.#..........#..#####.##.##..#....",
+         "164370673271807"},
+    };
+    // clang-format on
+    for (const auto& [type, segments, data, line, separator, read] : cases) {
+        const Bitmap symbol =
+            RenderRss(type, data, {.moduleWidth = 1, .segmentsPerRow = segments}).value();
+        EXPECT_EQ(Picture(Cropped(symbol, {0, line, symbol.Width(), 1})),
+                  std::string(separator) + "\n")
+            << data;
+        const auto format = std::string_view(type) == "RSSEXP"
+                                ? ZXing::BarcodeFormat::DataBarExpanded
+                                : ZXing::BarcodeFormat::DataBar;
+        EXPECT_EQ(ReadWithZxing(RenderRss(type, data, {.segmentsPerRow = segments}), format), read)
+            << data;
+    }
 }
 
 TEST(DataBarRows, StackedRowsHaveThreeSeparatorsBetweenThem) {
