@@ -178,8 +178,8 @@ ORVA_API int ORVA_CODABLOCK(uint8_t* buffer, uint32_t* width, uint32_t* height, 
  * narrow, wide   The widths of Code 39's elements; wide must be more than narrow.
  * moduleWidth2d  The width of a MicroPDF417 module.
  * rowHeight2d    The height of a MicroPDF417 row.
- * data           Six digits, a comma, and a message of up to 147 bytes in which a comma stands
- *                for GS (29).
+ * data           Six digits, a comma, and a message in which a comma stands for GS (29): up to
+ *                147 capitals, digits and small letters, or 148 bytes above 127 or commas.
  *
  * Fails for a size below 1, a wide that is not more than narrow, and for data of any other form.
  */
