@@ -51,10 +51,10 @@ bool DrawTextElement(TextElement& element) {
                         .yMul = element.yMul,
                         .text = element.data,
                         .font = element.font};
-    if (!MeasureText(request) || !FitsCanvas(request.outWidth, request.outHeight)) return false;
+    if (!DrawTextWithinCanvas(request)) return false;
     element.outWidth = request.outWidth;
     element.outHeight = request.outHeight;
-    return DrawText(request);
+    return true;
 }
 
 bool DrawBlockElement(BlockElement& element) {

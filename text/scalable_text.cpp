@@ -58,6 +58,7 @@ struct ScalableRun {
     FontContext context;
     TextPass pass;
     WorkBudget& budget;  ///< The font's, unless the work was booked already.
+    Rect area;           ///< Where the font may draw; not for measuring.
 };
 
 int64_t GetGlyphAdvance(const FontObject& font, const CharBitmap& bitmap) {
@@ -91,8 +92,8 @@ Rect PlaceOf(const FontObject& font, const CharBitmap& bitmap, Point pen) {
             bitmap.dots.height};
 }
 
-bool Shows(const FontObject& font, const CharBitmap& bitmap, Point pen) {
-    return !IsEmpty(Intersection(PlaceOf(font, bitmap, pen), DrawingArea(font)));
+bool Shows(const ScalableRun& run, const CharBitmap& bitmap, Point pen) {
+    return !IsEmpty(Intersection(PlaceOf(run.font, bitmap, pen), run.area));
 }
 
 KitStatus RenderChar(ScalableRun& run, int code) {
@@ -126,21 +127,20 @@ KitStatus RenderChar(ScalableRun& run, int code) {
         if (!run.budget.SpendOnBitmap(bitmap.dots.width, bitmap.dots.height)) {
             return KitStatus::kTooLarge;
         }
-        if (!IsOk(status) || font.ledger.IsBooked(*glyph) || !Shows(font, bitmap, pen)) {
+        if (!IsOk(status) || font.ledger.IsBooked(*glyph) || !Shows(run, bitmap, pen)) {
             return KitStatus::kOk;
         }
         return font.ledger.Book(*glyph, run.budget) ? KitStatus::kOk : KitStatus::kTooLarge;
     }
     if (!IsOk(status)) return KitStatus::kOk;
     if (!bitmap.dots.bits) {
-        if (!Shows(font, bitmap, pen)) return KitStatus::kOk;
+        if (!Shows(run, bitmap, pen)) return KitStatus::kOk;
         status = InWidth(run, factor, [&] { return MakeKitChar(*glyph, bitmap, font.ledger); });
         if (!IsOk(status)) return status;
     }
     // What of the glyph lies left of the bitmap is cut off.
     const Rect place = PlaceOf(font, bitmap, pen);
-    BlitWithin(*font.dst, DrawingArea(font), bitmap.dots, place.x, place.y, Rotation::k0,
-               font.blitMode);
+    BlitWithin(*font.dst, run.area, bitmap.dots, place.x, place.y, Rotation::k0, font.blitMode);
     return KitStatus::kOk;
 }
 
@@ -259,6 +259,7 @@ bool RenderString(FontObject& font, TextPass pass) {
 
     WorkBudget booked = WorkBudget::Unbounded();
     ScalableRun run{font, *context, pass, pass == TextPass::kPaint ? booked : font.budget};
+    if (pass != TextPass::kMeasure) run.area = DrawingArea(font);
     const CharMapRow row = SelectCharMap(font, *context);
     if (font.familyMode == FamilyMode::k2 || !NeedsReordering(row, font.text)) {
         return RenderChars(run, row, font.text);

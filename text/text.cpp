@@ -1,5 +1,6 @@
 #include "text/text.h"
 
+#include "core/canvas.h"
 #include "text/typesetter.h"
 
 namespace orva {
@@ -25,6 +26,12 @@ const TextContext& CurrentTextContext(FamilyMode mode) {
 bool DrawText(TextRequest& request) {
     Typesetter typesetter;
     return LoadAfresh(typesetter, request) && typesetter.Book(request) && typesetter.Paint(request);
+}
+
+bool DrawTextWithinCanvas(TextRequest& request) {
+    Typesetter typesetter;
+    return LoadAfresh(typesetter, request) && typesetter.Book(request) &&
+           FitsCanvas(request.outWidth, request.outHeight) && typesetter.Paint(request);
 }
 
 bool MeasureText(TextRequest& request) {

@@ -66,6 +66,9 @@ const TextContext& CurrentTextContext(FamilyMode mode);
 /// work is booked before the first dot is drawn, so a text that is refused draws none.
 bool DrawText(TextRequest& request);
 
+/// DrawText for a text whose box must fit the canvas: false, with nothing drawn, where it does not.
+bool DrawTextWithinCanvas(TextRequest& request);
+
 /// Reports what DrawText would, without drawing.
 bool MeasureText(TextRequest& request);
 

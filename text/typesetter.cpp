@@ -27,7 +27,7 @@ bool RenderBitmapString(FontObject& font, TextPass pass) {
     font.charWidth = font.cellWidth;
     ClampMultipliers(font);
     switch (pass) {
-        case TextPass::kBook: return BookBitmapString(font);
+        case TextPass::kBook: MeasureBitmapString(font); return BookBitmapString(font);
         case TextPass::kPaint: PaintBitmapString(font); return true;
         default: MeasureBitmapString(font); return true;
     }
@@ -86,7 +86,7 @@ bool Typesetter::Render(TextRequest& request, TextPass pass) {
     font_.pen = {LimitDots(request.target.x), LimitDots(request.target.y)};
     const auto render = IsScalable(font_.fontType) ? RenderString : RenderBitmapString;
     if (!render(font_, pass)) return false;
-    if (pass != TextPass::kBook) ReportSize(font_, request);
+    ReportSize(font_, request);
     return true;
 }
 

@@ -28,7 +28,7 @@ public:
     bool Measure(TextRequest& request) { return Render(request, TextPass::kMeasure); }
 
     /// DrawText in two steps: Book spends all that drawing the request's text will take, or fails
-    /// with nothing drawn, and fills no out field; Paint then draws it.
+    /// with nothing drawn, and reports what Measure would; Paint then draws it.
     bool Book(TextRequest& request) { return Render(request, TextPass::kBook); }
     bool Paint(TextRequest& request) { return Render(request, TextPass::kPaint); }
 

@@ -40,6 +40,7 @@ void GlyphCache::Clear() {
     indexMemory_.release();
     index_.emplace(&indexMemory_);
     dotBytesUsed_ = 0;
+    ++round_;
 }
 
 }  // namespace orva

@@ -42,12 +42,16 @@ public:
     /// Keeps a copy of the glyph, and of its dots when it has them, in place of what it had.
     void Add(const GlyphKey& key, GlyphSizing glyph);
 
+    /// Counts the times that all was forgotten: the dots found in one round last while it does.
+    uint64_t Round() const { return round_; }
+
 private:
     void Clear();
 
     std::span<std::byte> dotMemory_;
     size_t dotBytesUsed_ = 0;
     size_t maxGlyphs_;
+    uint64_t round_ = 0;
     std::pmr::monotonic_buffer_resource indexMemory_;
     std::optional<std::pmr::unordered_map<GlyphKey, GlyphSizing, GlyphKeyHash>> index_;
 };

@@ -1,6 +1,9 @@
 #include "text/kit/glyph_ledger.h"
 
+#include <algorithm>
 #include <cstring>
+#include <new>
+#include <type_traits>
 
 namespace orva {
 namespace {
@@ -11,17 +14,50 @@ int64_t BytesOf(const BitmapView& dots) {
 
 }  // namespace
 
-GlyphLedger::Entry* GlyphLedger::Find(const GlyphKey& key) {
-    const auto found = entries_.find(key);
-    return found == entries_.end() ? nullptr : &found->second;
+// Entries live in memory that is released whole.
+static_assert(std::is_trivially_destructible_v<GlyphLedger::Entry>);
+
+GlyphLedger::GlyphLedger() {
+    Grow();
 }
 
-GlyphLedger::Entry& GlyphLedger::Add(const GlyphKey& key, KitFace& face,
-                                     const GlyphSizing& sizing) {
-    Entry& entry = entries_[key];
-    entry = {.key = key, .face = &face, .sizing = sizing};
-    entry.sizing.bitmap.dots.bits = nullptr;
-    return entry;
+GlyphLedger::Entry* GlyphLedger::Find(const GlyphKey& key) {
+    return SlotOf(key);
+}
+
+GlyphLedger::Entry& GlyphLedger::Add(const GlyphKey& key, KitFace& face, const GlyphSizing& sizing,
+                                     uint64_t round) {
+    if (2 * (entryCount_ + 1) > slots_.size()) Grow();
+    Entry*& slot = SlotOf(key);
+    if (!slot) {
+        slot = new (entryMemory_.allocate(sizeof(Entry), alignof(Entry))) Entry;
+        ++entryCount_;
+    }
+    *slot = {.key = key,
+             .face = &face,
+             .sizing = sizing,
+             .cachedDots = sizing.bitmap.dots.bits,
+             .cachedIn = round};
+    slot->sizing.bitmap.dots.bits = nullptr;
+    return *slot;
+}
+
+GlyphLedger::Entry*& GlyphLedger::SlotOf(const GlyphKey& key) {
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = GlyphKeyHash{}(key)&mask;; i = (i + 1) & mask) {
+        Entry*& slot = slots_[i];
+        if (!slot || slot->key == key) return slot;
+    }
+}
+
+void GlyphLedger::Grow() {
+    constexpr size_t kFirstSlots = 64;
+    std::pmr::vector<Entry*> entries(std::max(2 * slots_.size(), kFirstSlots), nullptr,
+                                     &entryMemory_);
+    entries.swap(slots_);
+    for (Entry* entry : entries) {
+        if (entry) SlotOf(entry->key) = entry;
+    }
 }
 
 bool GlyphLedger::Book(Entry& entry, WorkBudget& budget) {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory_resource>
-#include <unordered_map>
+#include <vector>
 
 #include "text/kit/glyph_cache.h"
 #include "text/work_budget.h"
@@ -29,16 +29,19 @@ public:
         GlyphSizing sizing;
         uint32_t bookedIn = 0;  ///< The round of the booking walk that holds the dots; 0 for none.
         uint32_t paintedIn = 0;
-        const uint8_t* dots = nullptr;  ///< While the painting walk holds them.
+        const uint8_t* dots = nullptr;        ///< While the painting walk holds them.
+        const uint8_t* cachedDots = nullptr;  ///< In the kit's cache, as long as it keeps them.
+        uint64_t cachedIn = 0;                ///< The cache's round then.
     };
 
-    GlyphLedger() = default;
+    GlyphLedger();
     GlyphLedger(const GlyphLedger&) = delete;
     GlyphLedger& operator=(const GlyphLedger&) = delete;
 
     /// Null for a glyph that has not been sized.
     Entry* Find(const GlyphKey& key);
-    Entry& Add(const GlyphKey& key, KitFace& face, const GlyphSizing& sizing);
+    /// Takes a sizing, and whatever dots it has as those of the kit's cache in its round `round`.
+    Entry& Add(const GlyphKey& key, KitFace& face, const GlyphSizing& sizing, uint64_t round);
 
     /// Whether the booking walk holds the entry's dots.
     bool IsBooked(const Entry& entry) const { return booking_.Holds(entry.bookedIn); }
@@ -66,12 +69,18 @@ private:
         bool Take(uint32_t& heldIn, int64_t size);
     };
 
+    /// The entry's place in `slots_`, or the free one where it would go.
+    Entry*& SlotOf(const GlyphKey& key);
+    void Grow();
+
     // A line's worth of glyphs needs no more memory than this.
     std::array<std::byte, 8192> entryBlock_;
     std::array<std::byte, 4096> dotBlock_;
     std::pmr::monotonic_buffer_resource entryMemory_{entryBlock_.data(), entryBlock_.size()};
     std::pmr::monotonic_buffer_resource heldDots_{dotBlock_.data(), dotBlock_.size()};
-    std::pmr::unordered_map<GlyphKey, Entry, GlyphKeyHash> entries_{&entryMemory_};
+    /// Open addressing: a power of two of slots, fewer than half of them taken.
+    std::pmr::vector<Entry*> slots_{&entryMemory_};
+    size_t entryCount_ = 0;
     Walk booking_;
     Walk painting_;
 };

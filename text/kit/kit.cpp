@@ -270,7 +270,7 @@ KitStatus SizeKitChar(int code, CharBitmap& bitmap, GlyphLedger& ledger, WorkBud
         GlyphSizing sizing;
         const KitStatus status = SizeGlyph(found, key, sizing);
         if (status != KitStatus::kOk) return status;
-        glyph = &ledger.Add(key, *found.face, sizing);
+        glyph = &ledger.Add(key, *found.face, sizing, kit->cache->Round());
     }
     bitmap = glyph->sizing.bitmap;
     bitmap.dots.bits = ledger.Held(*glyph);
@@ -284,8 +284,10 @@ KitStatus MakeKitChar(GlyphLedger::Entry& glyph, CharBitmap& bitmap, GlyphLedger
 
     const uint8_t* dots = ledger.Held(glyph);
     if (!dots) {
-        const GlyphSizing* cached = kit->cache->Find(glyph.key);
-        if (cached && cached->bitmap.dots.bits) {
+        const GlyphSizing* cached = nullptr;
+        if (glyph.cachedDots && glyph.cachedIn == kit->cache->Round()) {
+            dots = glyph.cachedDots;
+        } else if (cached = kit->cache->Find(glyph.key); cached && cached->bitmap.dots.bits) {
             dots = cached->bitmap.dots.bits;
         } else {
             const FoundGlyph found{glyph.face, {static_cast<uint16_t>(glyph.key.index)}};
