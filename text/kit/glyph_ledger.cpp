@@ -17,12 +17,8 @@ int64_t BytesOf(const BitmapView& dots) {
 // Entries live in memory that is released whole.
 static_assert(std::is_trivially_destructible_v<GlyphLedger::Entry>);
 
-GlyphLedger::GlyphLedger() {
-    Grow();
-}
-
 GlyphLedger::Entry* GlyphLedger::Find(const GlyphKey& key) {
-    return SlotOf(key);
+    return entryCount_ > 0 ? SlotOf(key) : nullptr;
 }
 
 GlyphLedger::Entry& GlyphLedger::Add(const GlyphKey& key, KitFace& face, const GlyphSizing& sizing,

@@ -34,7 +34,7 @@ public:
         uint64_t cachedIn = 0;                ///< The cache's round then.
     };
 
-    GlyphLedger();
+    GlyphLedger() = default;
     GlyphLedger(const GlyphLedger&) = delete;
     GlyphLedger& operator=(const GlyphLedger&) = delete;
 
