@@ -43,7 +43,8 @@ TEST(Kit, TellsGlyphsFromBlanksAndFromWhatItLacks) {
     GlyphLedger::Entry* glyph = nullptr;
     ASSERT_EQ(SizeKitChar('A', bitmap, ledger, budget, glyph), KitStatus::kOk);
     EXPECT_EQ(bitmap.dots.bits, nullptr);
-    ASSERT_EQ(MakeKitChar(*glyph, bitmap, ledger), KitStatus::kOk);
+    GlyphLedger::Entry& a = *glyph;
+    ASSERT_EQ(MakeKitChar(a, bitmap, ledger), KitStatus::kOk);
     EXPECT_NE(bitmap.dots.bits, nullptr);
     EXPECT_EQ(SizeKitChar(0x4E2D, bitmap, ledger, budget, glyph), KitStatus::kInNoFont);
     EXPECT_EQ(SizeKitChar(' ', bitmap, ledger, budget, glyph), KitStatus::kNoPixels);
@@ -52,6 +53,7 @@ TEST(Kit, TellsGlyphsFromBlanksAndFromWhatItLacks) {
     EXPECT_EQ(bitmap.unitsPerEm, 8782);
     PurgeKitFonts();
     EXPECT_EQ(SizeKitChar('A', bitmap, ledger, budget, glyph), KitStatus::kOutOfOrder);
+    EXPECT_EQ(MakeKitChar(a, bitmap, ledger), KitStatus::kOutOfOrder);
 }
 
 TEST(Kit, RefusesStepsOutOfOrderAndFilesInMemoryMode) {

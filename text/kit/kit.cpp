@@ -278,7 +278,7 @@ KitStatus SizeKitChar(int code, CharBitmap& bitmap, GlyphLedger& ledger, WorkBud
 }
 
 KitStatus MakeKitChar(GlyphLedger::Entry& glyph, CharBitmap& bitmap, GlyphLedger& ledger) {
-    if (!kit || glyph.key.style != kit->style) return KitStatus::kOutOfOrder;
+    if (!kit || !kit->face || glyph.key.style != kit->style) return KitStatus::kOutOfOrder;
     bitmap = glyph.sizing.bitmap;
     if (!HasDots(bitmap)) return KitStatus::kNoPixels;
 

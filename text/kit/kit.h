@@ -42,9 +42,9 @@ KitStatus MeasureKitChar(int code, CharBitmap& bitmap);
 
 /// Gives the escapement of a code in the current font, and the origin and size of its dots, without
 /// making them: kNoPixels when it has none. The dots are there only while the ledger holds them
-/// for painting. Sizing a glyph for the first time in the ledger's text
-/// is booked on `budget`, as if the kit had cached nothing. `glyph` is its entry in the ledger,
-/// for the ledger's Book and for MakeKitChar while the font and its style stay as they are.
+/// for painting. Sizing a glyph for the first time in the ledger's text is booked on `budget`, as
+/// if the kit had cached nothing. `glyph` is its entry in the ledger, for the ledger's Book and for
+/// MakeKitChar while the font and its style stay as they are.
 KitStatus SizeKitChar(int code, CharBitmap& bitmap, GlyphLedger& ledger, WorkBudget& budget,
                       GlyphLedger::Entry*& glyph);
 
