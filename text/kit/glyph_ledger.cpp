@@ -40,7 +40,8 @@ GlyphLedger::Entry& GlyphLedger::Add(const GlyphKey& key, KitFace& face, const G
 
 GlyphLedger::Entry*& GlyphLedger::SlotOf(const GlyphKey& key) {
     const size_t mask = slots_.size() - 1;
-    for (size_t i = GlyphKeyHash{}(key)&mask;; i = (i + 1) & mask) {
+    const size_t hash = GlyphKeyHash{}(key);
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
         Entry*& slot = slots_[i];
         if (!slot || slot->key == key) return slot;
     }
