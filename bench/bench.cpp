@@ -132,7 +132,7 @@ std::vector<Case> MakeCases(const char* page, const Hostile& hostile) {
          -1},
         // Glyphs of extreme sizes: each drawn call within the budget's bound, each refused one a
         // tenth of it.
-        {"Block, 92 wide glyphs", 500,
+        {"Block, 344 wide glyphs", 500,
          AtResolution(2,
                       [&hostile](uint8_t* buffer) {
                           return ORVA_BLOCK(buffer, 10772, 354, "860",
