@@ -284,10 +284,10 @@ KitStatus MakeKitChar(GlyphLedger::Entry& glyph, CharBitmap& bitmap, GlyphLedger
 
     const uint8_t* dots = ledger.Held(glyph);
     if (!dots) {
-        const GlyphSizing* cached = nullptr;
         if (glyph.cachedDots && glyph.cachedIn == kit->cache->Round()) {
             dots = glyph.cachedDots;
-        } else if (cached = kit->cache->Find(glyph.key); cached && cached->bitmap.dots.bits) {
+        } else if (const GlyphSizing* cached = kit->cache->Find(glyph.key);
+                   cached && cached->bitmap.dots.bits) {
             dots = cached->bitmap.dots.bits;
         } else {
             const FoundGlyph found{glyph.face, {static_cast<uint16_t>(glyph.key.index)}};
