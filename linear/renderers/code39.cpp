@@ -1,5 +1,6 @@
 #include "linear/renderers/code39.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,14 +21,26 @@ constexpr std::string_view kGap = "1";
 constexpr std::string_view kShifts = "$%+/";
 constexpr int kAlignmentBits = kCode39ShowsAsterisks - 1;
 
+bool IsShift(char c) {
+    return kShifts.find(c) != kShifts.npos;
+}
+
+/// Whether a reader must be in full-ASCII mode to give the data back. It then takes "$", "%", "+"
+/// and "/" for the start of a pair, so they have to be written as pairs as well.
+bool NeedsPairs(std::string_view data) {
+    return std::ranges::any_of(
+        data, [](char c) { return Byte(c) < 128 && !IsShift(c) && Code39FullAscii(c).size() > 1; });
+}
+
 /// The symbol's characters from start to stop, or nothing for a byte above 127.
 std::optional<std::vector<uint8_t>> EncodeValues(std::string_view data, int variant) {
     std::vector<uint8_t> values = {kCode39StartStop};
     values.reserve(2 * data.size() + 3);
     size_t sum = 0;
+    const bool plainShifts = (variant & kCode39PlainShifts) && !NeedsPairs(data);
     for (const char& c : data) {
         if (Byte(c) > 127) return std::nullopt;
-        const bool plain = (variant & kCode39PlainShifts) && kShifts.find(c) != kShifts.npos;
+        const bool plain = plainShifts && IsShift(c);
         for (char character : plain ? std::string_view(&c, 1) : Code39FullAscii(c)) {
             values.push_back(kCode39Characters.find(character));
             sum += values.back();

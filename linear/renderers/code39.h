@@ -6,8 +6,9 @@
 namespace orva {
 
 // The bits of `variant`.
-constexpr int kCode39WithCheck = 1;    ///< Adds the modulo-43 check character.
-constexpr int kCode39PlainShifts = 2;  ///< "$", "%", "+" and "/" are themselves, not pairs.
+constexpr int kCode39WithCheck = 1;  ///< Adds the modulo-43 check character.
+/// "$", "%", "+" and "/" are themselves, not pairs, unless another byte of the data needs a pair.
+constexpr int kCode39PlainShifts = 2;
 
 /// Added to `readable`, it puts a "*" at each end of the line.
 constexpr int kCode39ShowsAsterisks = 0x80;

@@ -14,19 +14,13 @@ std::optional<std::string> Read(const std::optional<Bitmap>& symbol, bool fullAs
                          ZXing::DecodeHints().setTryCode39ExtendedMode(fullAscii));
 }
 
-/// Mixed ASCII without the four signs that a reader in full-ASCII mode takes for shifts.
-std::string WithoutShifts(std::string data) {
-    std::erase_if(data, [](char c) { return c == '$' || c == '%' || c == '+' || c == '/'; });
-    return data;
-}
-
 TEST(Code39, ReadsBackThroughTheExport) {
     Random random(39);
     for (int trial = 0; trial < 60; ++trial) {
         const std::string plain = random.Text(std::string(kCapitals) + "0123456789-. $/+%", 12);
         EXPECT_EQ(Read(Barcode("39", plain), false), plain);
 
-        const std::string mixed = WithoutShifts(random.MixedData(trial, 127) + "a");
+        const std::string mixed = random.MixedData(trial, 127) + "a";
         EXPECT_EQ(Read(Barcode("39", mixed), true), mixed);
     }
 }
@@ -37,9 +31,34 @@ TEST(Code39, TheCheckCharacterReadsBack) {
     Random random(43);
     for (int trial = 0; trial < 60; ++trial) {
         // The reader checks the character and drops it.
-        const std::string data = WithoutShifts(random.MixedData(trial % 30 + 1, 127) + "a");
+        const std::string data = random.MixedData(trial % 30 + 1, 127) + "a";
         const char* type = trial % 2 ? "39C" : "LOGMARS";
         EXPECT_EQ(ReadWithZxing(Barcode(type, data), ZXing::BarcodeFormat::Code39, hints), data);
+    }
+}
+
+// A reader in full-ASCII mode takes "$", "%", "+" and "/" for the start of a pair, so beside a pair
+// they are pairs too. Without one they stay single characters, which any reader gives back.
+TEST(Code39, WritesTheShiftSignsAsPairsOnlyBesidePairs) {
+    struct Case {
+        std::string_view data;
+        bool needsPairs;
+        int characters;  ///< Start and stop included.
+    };
+    for (const auto& [data, needsPairs, characters] : {
+             Case{"a+B", true, 7},
+             {"$100 off", true, 14},
+             {"Price: $5/kg", true, 23},
+             {"ab%cd", true, 12},
+             {"%\x7F", true, 6},
+             {"A+B", false, 5},
+             {"$100", false, 6},
+             {"50%", false, 5},
+             {"-. $/+%", false, 9},
+         }) {
+        const std::optional<Bitmap> symbol = Barcode("39", std::string(data));
+        EXPECT_EQ(Read(symbol, needsPairs), data);
+        EXPECT_EQ(symbol.value().Width(), characters * (3 * 5 + 7 * 2)) << data;
     }
 }
 
