@@ -295,11 +295,11 @@ ORVA_API int ORVA_AZTEC(uint8_t* buffer, uint32_t* width, uint32_t* height, int3
  *               4: data alone; 5: data alone, with enhanced error correction. 16 bits.
  * serviceClass  Modes 2 and 3: 0 to 999. 16 bits.
  * countryCode   Modes 2 and 3: 0 to 999. 16 bits.
- * postalCode    Mode 2: the number that it begins with, 0 if none; not negative, and at most nine
- *               digits. It is always encoded as nine, so a shorter code reads back with leading
- *               zeros.
- *               Mode 3: its first six characters, padded with spaces. One that is not in code
- *               set A, such as a small letter, becomes a space.
+ * postalCode    Mode 2: the digits that it begins with, leading zeros included; not negative, and
+ *               at most nine. In country 840 five digits are a ZIP code, followed by the four
+ *               digits after a hyphen or else by four zeros. Nine zeros if there are none.
+ *               Mode 3: its first six characters, padded with spaces. A small letter is written
+ *               as its capital; another character that is not in code set A becomes a space.
  *               Modes 4 and 5 do not read it, and it may be null.
  * data          Up to 84 codewords in modes 2 and 3, 93 in mode 4 and 77 in mode 5. A capital or
  *               a digit takes one, and a run of nine digits six.

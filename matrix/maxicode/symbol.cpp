@@ -48,9 +48,10 @@ void AddMaxiErrorCorrection(std::span<uint8_t> message, const Protection& protec
     }
 }
 
-uint64_t PostalNumberField(int number) {
+/// The number, and above it how many digits it is written with.
+uint64_t PostalNumberField(int number, int digits) {
     constexpr int kNumberBits = 30;
-    return uint64_t{kMaxiPostalDigits} << kNumberBits | number;
+    return static_cast<uint64_t>(digits) << kNumberBits | number;
 }
 
 uint64_t PostalTextField(std::string_view text) {
@@ -58,26 +59,34 @@ uint64_t PostalTextField(std::string_view text) {
     uint64_t field = 0;
     for (size_t i = 0; i < kCharacters; ++i) {
         const uint8_t value =
-            i < text.size() ? kMaxiValues[Byte(text[i])][kMaxiSetA] : kNotInMaxiSet;
+            i < text.size() ? kMaxiValues[Byte(ToUpper(text[i]))][kMaxiSetA] : kNotInMaxiSet;
         field = field << kMaxiCodewordBits |
                 (value == kNotInMaxiSet ? kMaxiValues[' '][kMaxiSetA] : value);
     }
     return field;
 }
 
+/// Whether the number can be written with that many digits.
+bool IsPostalNumber(int number, int digits) {
+    if (digits < 1 || digits > kMaxiPostalDigits) return false;
+    int limit = 1;
+    for (int i = 0; i < digits; ++i) limit *= 10;
+    return number >= 0 && number < limit;
+}
+
 bool IsInRange(int mode, const MaxiCarrier& carrier) {
     constexpr int kMaxCode = 999;
-    constexpr int kMaxPostalNumber = 999'999'999;
     const auto upTo = [](int value, int limit) { return value >= 0 && value <= limit; };
     return upTo(carrier.countryCode, kMaxCode) && upTo(carrier.serviceClass, kMaxCode) &&
-           (mode == kMaxiTextCarrierMode || upTo(carrier.postalNumber, kMaxPostalNumber));
+           (mode == kMaxiTextCarrierMode ||
+            IsPostalNumber(carrier.postalNumber, carrier.postalDigits));
 }
 
 /// The carrier message fills the primary message's data, its lowest bits first.
 void WriteCarrierMessage(std::span<uint8_t> primary, int mode, const MaxiCarrier& carrier) {
     const uint64_t postalCode = mode == kMaxiTextCarrierMode
                                     ? PostalTextField(carrier.postalText)
-                                    : PostalNumberField(carrier.postalNumber);
+                                    : PostalNumberField(carrier.postalNumber, carrier.postalDigits);
     uint64_t bits = mode | postalCode << kPostalCodeShift |
                     static_cast<uint64_t>(carrier.countryCode) << kCountryCodeShift |
                     static_cast<uint64_t>(carrier.serviceClass) << kServiceClassShift;

@@ -21,7 +21,10 @@ struct MaxiCarrier {
     int countryCode = 0;   ///< 0 to 999.
     int serviceClass = 0;  ///< 0 to 999.
     int postalNumber = 0;  ///< Mode 2: 0 to 999,999,999.
-    /// Mode 3: its first six characters. One that is missing or not in set A is a space.
+    /// Mode 2: how many digits the number is written with, leading zeros included: 1 to 9.
+    int postalDigits = kMaxiPostalDigits;
+    /// Mode 3: its first six characters, a small letter as its capital. One that is missing or
+    /// otherwise not in set A is a space.
     std::string_view postalText;
 };
 

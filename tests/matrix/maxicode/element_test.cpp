@@ -50,8 +50,8 @@ TEST_F(MaxiCode, ReadsBackInEveryModeAtBothGeometries) {
 
 // Mixed data fills the symbol in every way of ending: in a shifted, a latched or a locked set.
 TEST_F(MaxiCode, ReadsBackMixedDataThatFillsTheSymbol) {
-    const std::array<std::string, 4> carrier = {"000000042\035001\035002\035",
-                                                "A 42  \035001\035002\035", "", ""};
+    const std::array<std::string, 4> carrier = {"42\035001\035002\035", "A 42  \035001\035002\035",
+                                                "", ""};
     Random random(3);
     for (int trial = 0; trial < 40; ++trial) {
         SetResolution(trial % 2);
@@ -89,9 +89,40 @@ TEST_F(MaxiCode, RefusesMoreThanTheModeHolds) {
 
 TEST_F(MaxiCode, CarrierMessage) {
     EXPECT_EQ(Read(2, 999, 999, "999999999", "X"), "999999999\035999\035999\035X");
-    EXPECT_EQ(Read(2, 0, 0, " 12345-6789", "X"), "000012345\035000\035000\035X");
     EXPECT_EQ(Read(2, 0x10002, 0x10003, "none", "X"), "000000000\035003\035002\035X");
-    EXPECT_EQ(Read(3, 68, 56, "Ab12", "X"), "A 12  \035056\035068\035X");
+}
+
+// A postal code reads back with the digits given, and a US one of five digits as a ZIP+4.
+TEST_F(MaxiCode, ThePostalCodeReadsBackAsGiven) {
+    struct Case {
+        int mode;
+        int countryCode;
+        const char* postalCode;
+        std::string readsBack;  ///< With the country code.
+    };
+    for (const auto& [mode, countryCode, postalCode, readsBack] : {
+             Case{2, 840, "12345", "123450000\035840"},
+             {2, 840, "02134", "021340000\035840"},
+             {2, 840, "12345-6789", "123456789\035840"},
+             {2, 840, " +12345-678", "123450000\035840"},
+             {2, 840 + 0x10000, "12345", "123450000\035840"},
+             {2, 276, "10115", "10115\035276"},
+             {2, 276, "10115-6789", "10115\035276"},
+             {2, 36, "2000", "2000\035036"},
+             {2, 250, "06000", "06000\035250"},
+             {2, 840, "152382802", "152382802\035840"},
+             {2, 840, "0", "0\035840"},
+             {2, 840, "none", "000000000\035840"},
+             {3, 124, "k1a0b1", "K1A0B1\035124"},
+             {3, 826, "sw1a1aa", "SW1A1A\035826"},
+             {3, 56, "Ab12", "AB12  \035056"},
+             {3, 56, "B~1050", "B 1050\035056"},
+             {3, 56, "\xE1~1-", "  1-  \035056"},
+         }) {
+        EXPECT_EQ(Read(mode, 1, countryCode, postalCode, "1Z00004951"),
+                  readsBack + "\035001\0351Z00004951")
+            << postalCode;
+    }
 }
 
 TEST_F(MaxiCode, ChecksTheArgumentsThatItsModeReads) {
