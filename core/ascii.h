@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -44,6 +45,14 @@ constexpr bool AllDigits(std::string_view text) {
 /// How many digits `text` begins with.
 constexpr int CountLeadingDigits(std::string_view text) {
     return static_cast<int>(std::ranges::find_if_not(text, IsDigit) - text.begin());
+}
+
+/// 10 to the power of `exponent`, which must fit `Number`.
+template <typename Number = int>
+constexpr Number PowerOfTen(size_t exponent) {
+    Number value = 1;
+    for (size_t i = 0; i < exponent; ++i) value *= 10;
+    return value;
 }
 
 /// The value of a string of decimal digits, which must fit `Number`.

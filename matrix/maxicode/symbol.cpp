@@ -68,10 +68,7 @@ uint64_t PostalTextField(std::string_view text) {
 
 /// Whether the number can be written with that many digits.
 bool IsPostalNumber(int number, int digits) {
-    if (digits < 1 || digits > kMaxiPostalDigits) return false;
-    int limit = 1;
-    for (int i = 0; i < digits; ++i) limit *= 10;
-    return number >= 0 && number < limit;
+    return digits >= 1 && digits <= kMaxiPostalDigits && number >= 0 && number < PowerOfTen(digits);
 }
 
 bool IsInRange(int mode, const MaxiCarrier& carrier) {

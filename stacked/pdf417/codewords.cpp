@@ -38,9 +38,7 @@ void CompactPdf417DigitGroup(PdfCodewords& codewords, std::string_view group) {
     places.back() = 1;  // A leading 1 keeps the group's leading zeros.
     for (size_t start = 0; start < group.size(); start += kStepDigits) {
         const std::string_view digits = group.substr(start, kStepDigits);
-        uint64_t factor = 1;
-        for (size_t i = 0; i < digits.size(); ++i) factor *= 10;
-        MultiplyAndAdd(places, factor, DecimalValue<uint64_t>(digits));
+        MultiplyAndAdd(places, PowerOfTen<uint64_t>(digits.size()), DecimalValue<uint64_t>(digits));
     }
 }
 
